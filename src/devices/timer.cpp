@@ -1,0 +1,40 @@
+#include "devices/timer.h"
+
+#include "util/program_settings.h"
+
+namespace hullcat {
+
+uint32_t timerTicks = 0;
+bool fastTimerOff = false;
+
+namespace {
+
+bool timerEnabled = true;
+bool hooked = false;
+uint16_t divisor = 0;
+
+constexpr uint16_t kFastDivisor = 256;
+// The normal rate; 65535 rather than 65536, as the service has always written it.
+constexpr uint16_t kNormalDivisor = 65535;
+
+}  // namespace
+
+void StartTimer() {
+  if (optWindows || fastTimerOff) timerEnabled = false;
+  if (!timerEnabled || hooked) return;
+  hooked = true;
+  SetTimerDivisor(kFastDivisor);
+}
+
+void StopTimer() {
+  if (!hooked) return;
+  SetTimerDivisor(kNormalDivisor);
+  hooked = false;
+}
+
+void SetTimerDivisor(uint16_t newDivisor) { divisor = newDivisor; }
+
+bool TimerHooked() { return hooked; }
+uint16_t TimerDivisor() { return divisor; }
+
+}  // namespace hullcat

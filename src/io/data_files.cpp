@@ -1,0 +1,44 @@
+#include "io/data_files.h"
+
+#include <string>
+
+#include "io/line_reader.h"
+#include "io/resource_cache.h"
+#include "io/resource_file.h"
+#include "platform/dos_files.h"
+#include "util/program_settings.h"
+#include "util/fatal_error.h"
+
+namespace hullcat {
+
+Stream* dataStream = nullptr;
+
+FileStream* OpenFileStream(std::string_view name, uint16_t mode) {
+  auto* stream = new FileStream(name, mode);
+  if (stream->status != kStreamOk) {
+    ioStatus = stream->errorInfo;
+    delete stream;
+    return nullptr;
+  }
+  return stream;
+}
+
+void OpenDataFile(std::string_view name, uint16_t resourceId) {
+  CloseDataFile();
+  Stream* stream = OpenFileStream(gameDirectory + std::string(name), platform::kOpenReadOnly);
+  if (stream == nullptr) {
+    stream = OpenFileStream(programDirectory + std::string(name), platform::kOpenReadOnly);
+  }
+  if (stream == nullptr && theResources != nullptr && resourceId != 0) {
+    if (MemHandle* handle = LoadResource(resourceId)) stream = new MemoryBlockStream(handle);
+  }
+  dataStream = stream;
+  if (stream == nullptr && resourceId != 0) FatalError("Can't open file " + std::string(name));
+}
+
+void CloseDataFile() {
+  delete dataStream;
+  dataStream = nullptr;
+}
+
+}  // namespace hullcat

@@ -1,0 +1,25 @@
+// Opening the program's data files: from the game directory, else the program
+// directory, else a built-in copy in the resource file.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "io/stream.h"
+
+namespace hullcat {
+
+// A heap FileStream, or nullptr with ioStatus set to the DOS error code.
+FileStream* OpenFileStream(std::string_view name, uint16_t mode);
+
+// The data file stream opened by OpenDataFile; only one is open at a time.
+extern Stream* dataStream;
+
+// Sets `dataStream` to gameDirectory + name, else programDirectory + name, else
+// (when `resourceId` is not 0) the unpacked resource of that number. With a
+// non-zero number and nothing found the program ends with "Can't open file "
+// followed by the name; with 0 a missing file leaves dataStream nullptr.
+void OpenDataFile(std::string_view name, uint16_t resourceId);
+void CloseDataFile();
+
+}  // namespace hullcat

@@ -1,0 +1,36 @@
+// The program's memory: a heap of limited size, modelled on the 640 KB the program
+// was written for. Cached resources (see resource_cache.h) live in the same heap and
+// are given up, least recently used first, when an allocation would not fit.
+//
+// "The largest free block" is the heap size minus what is allocated from it. The
+// heap size defaults to 8 MiB; SetHeapLimit lowers it (the start-up reads the host
+// setting HULLCAT_HEAP_LIMIT, in bytes).
+#pragma once
+
+#include <cstdint>
+
+namespace hullcat {
+
+constexpr uint32_t kDefaultHeapLimit = 8u * 1024 * 1024;
+
+void SetHeapLimit(uint32_t bytes);
+uint32_t HeapLimit();
+uint32_t HeapBytesInUse();
+uint32_t LargestFreeBlock();
+
+// A block of `size` zero bytes, discarding unlocked cached resources while the
+// largest free block is too small; nullptr when nothing is left to discard.
+void* AllocZeroed(uint32_t size);
+
+// A new block of `newSize` bytes holding the first min(oldSize, newSize) bytes of
+// `block`, which is released; nullptr (and `block` untouched) when there is no room.
+void* ResizeBlock(uint32_t newSize, void* block, uint32_t oldSize);
+
+// Gives a block back; nothing for nullptr.
+void FreeBlock(void* block);
+
+// The run-time heap for the program's own arrays: like AllocZeroed but without
+// discarding, and a missing block ends the program with run-time error 203.
+void* HeapAlloc(uint32_t size);
+
+}  // namespace hullcat

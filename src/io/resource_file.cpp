@@ -1,0 +1,95 @@
+#include "io/resource_file.h"
+
+#include <cstdint>
+
+#include "io/memory.h"
+#include "util/bytes.h"
+
+namespace hullcat {
+
+ResourceFile* theResources = nullptr;
+
+ResourceFile* ResourceFile::Open(Stream* file) {
+  uint8_t header[kResourceHeaderSize];
+  ReadExact(*file, header, sizeof header);
+  uint32_t directoryOffset = ReadU32(header + 2);
+  uint16_t entries = ReadU16(header + 6);
+  uint32_t directoryBytes = static_cast<uint32_t>(entries) * kResourceEntrySize;
+  uint8_t* directory = nullptr;
+  if (entries > kMaxResourceEntries || LargestFreeBlock() < directoryBytes ||
+      (directory = static_cast<uint8_t*>(AllocZeroed(directoryBytes))) == nullptr) {
+    delete file;
+    return nullptr;
+  }
+  auto* resources = new ResourceFile();
+  resources->file = file;
+  resources->current = file;
+  resources->count = entries;
+  resources->directory = directory;
+  file->Seek(static_cast<int32_t>(directoryOffset));
+  ReadExact(*file, directory, static_cast<uint16_t>(directoryBytes));
+  return resources;
+}
+
+ResourceFile::~ResourceFile() {
+  delete next;
+  FreeBlock(directory);
+  delete file;
+}
+
+uint16_t ResourceFile::Read(void* buffer, uint16_t count) { return current->Read(buffer, count); }
+
+namespace {
+
+// Offsets come from the file; a damaged directory must not overflow the arithmetic.
+int32_t Clamp32(int64_t value) {
+  if (value > INT32_MAX) return INT32_MAX;
+  if (value < INT32_MIN) return INT32_MIN;
+  return static_cast<int32_t>(value);
+}
+
+}  // namespace
+
+void ResourceFile::Seek(int32_t position) {
+  current->Seek(Clamp32(static_cast<int64_t>(position) + base));
+}
+
+int32_t ResourceFile::GetPos() { return Clamp32(static_cast<int64_t>(current->GetPos()) - base); }
+
+int32_t ResourceFile::GetSize() { return size; }
+
+bool ResourceFile::Select(uint16_t id) {
+  bool found = false;
+  if (count == 0) {
+    base = 0;
+    size = 0;
+  } else {
+    for (uint16_t i = 0; i < count; ++i) {
+      const uint8_t* entry = directory + i * kResourceEntrySize;
+      if (ReadU16(entry) == id) {
+        base = ReadI32(entry + 2);
+        size = ReadI32(entry + 6);
+        found = true;
+        break;
+      }
+    }
+  }
+  if (found) {
+    current = file;
+  } else if (next != nullptr && next->Select(id)) {
+    current = next;
+    base = 0;
+    size = next->GetSize();
+    found = true;
+  }
+  if (found) Seek(0);
+  return found;
+}
+
+void ResourceFile::Append(ResourceFile* other) {
+  ResourceFile* last = this;
+  while (last->next != nullptr) last = last->next;
+  last->next = other;
+}
+
+}  // namespace hullcat

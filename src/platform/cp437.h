@@ -1,0 +1,17 @@
+// The display character set: the PC code page 437.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace hullcat::platform {
+
+// The Unicode code point a code page 437 character shows as. Codes below 80h are
+// ASCII (control codes included); 80h..FFh are the PC's letters, box pieces and signs.
+char32_t Cp437ToUnicode(uint8_t c);
+
+// The UTF-8 form of a code page 437 text: ASCII stays, 80h..FFh become UTF-8.
+std::string Cp437ToUtf8(std::string_view text);
+
+}  // namespace hullcat::platform

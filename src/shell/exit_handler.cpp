@@ -1,0 +1,34 @@
+#include "shell/exit_handler.h"
+
+#include "devices/timer.h"
+#include "platform/keyboard_vector.h"
+#include "platform/runtime.h"
+#include "shell/runtime_error_report.h"
+
+namespace hullcat {
+
+namespace {
+
+platform::ExitProcedure savedExitProc = nullptr;
+platform::KeyboardVector savedKeyboardVector = nullptr;
+
+}  // namespace
+
+void InstallExitHandler() {
+  savedKeyboardVector = platform::GetKeyboardVector();
+  savedExitProc = platform::exitProc;
+  platform::exitProc = ExitHandler;
+}
+
+void ExitHandler() {
+  platform::exitProc = savedExitProc;
+  platform::SetKeyboardVector(savedKeyboardVector);
+  StopTimer();
+  if (platform::errorAddr != 0) {
+    WriteRuntimeErrorReport(platform::exitCode, platform::errorAddr);
+    platform::errorAddr = 0;
+    platform::exitCode = kRuntimeErrorExitCode;
+  }
+}
+
+}  // namespace hullcat

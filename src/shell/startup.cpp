@@ -1,0 +1,133 @@
+#include "shell/startup.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "io/data_files.h"
+#include "io/line_reader.h"
+#include "io/memory.h"
+#include "io/resource_file.h"
+#include "platform/console.h"
+#include "platform/dos_files.h"
+#include "platform/process.h"
+#include "platform/runtime.h"
+#include "shell/command_line.h"
+#include "shell/exit_handler.h"
+#include "util/fatal_error.h"
+#include "util/program_settings.h"
+#include "util/strings.h"
+
+namespace hullcat {
+
+namespace {
+
+constexpr int kMissingDirectoryExitCode = 1;
+
+bool titleShown = false;
+
+std::string WithDelimiter(const std::string& directory) {
+  if (directory.empty() || IsPathDelimiter(directory.back())) return directory;
+  return CutString(directory + "/", kMaxDirectoryLength);
+}
+
+}  // namespace
+
+void ApplyHostSettings() {
+  if (auto limit = platform::HostSetting("HULLCAT_HEAP_LIMIT")) {
+    char* end = nullptr;
+    unsigned long long bytes = std::strtoull(limit->c_str(), &end, 10);
+    if (end != limit->c_str() && *end == '\0') {
+      SetHeapLimit(bytes > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(bytes));
+    }
+  }
+}
+
+void CheckGameDirectory() {
+  if (gameDirectory.empty()) return;
+  gameDirectory = WithDelimiter(gameDirectory);
+  GetFileAttributes(CutString(gameDirectory + ".", kMaxDosNameLength));
+  if (ioStatus != 0) {
+    platform::ConsoleWriteLine("The specified game directory, '" + gameDirectory +
+                               "', does not exist.");
+    platform::Halt(kMissingDirectoryExitCode);
+  }
+}
+
+void OpenMainResources() {
+  theResources = nullptr;
+  FileStream* stream = OpenFileStream(programDirectory + "HULLCAT.RES", platform::kOpenReadOnly);
+  if (stream == nullptr) {
+    stream = OpenFileStream(programDirectory + "VN.RES", platform::kOpenReadOnly);
+  }
+  if (stream != nullptr) theResources = ResourceFile::Open(stream);
+  if (theResources == nullptr) FatalError("Can't open resource file.");
+}
+
+void LoadExtraResources() {
+  FileStream* list = OpenFileStream(programDirectory + "vn-res.cfg", platform::kOpenReadOnly);
+  if (list == nullptr) return;
+  LineReader reader;
+  LineReader::Start(*list, reader);
+  std::string line;
+  while (ioStatus == 0) {
+    ReadTextLine(*list, line, reader);
+    size_t comment = line.find(';');
+    if (comment != std::string::npos) line.resize(comment);
+    TrimSpaces(line);
+    if (line.empty()) continue;
+    FileStream* stream = OpenFileStream(programDirectory + line, platform::kOpenReadOnly);
+    if (stream == nullptr) continue;
+    ResourceFile* extra = ResourceFile::Open(stream);
+    if (extra == nullptr) continue;
+    extra->Append(theResources);
+    theResources = extra;
+  }
+  delete list;
+}
+
+void Shutdown() {
+  // Graphics are left here once the display exists.
+  delete theResources;
+  theResources = nullptr;
+  platform::ConsoleWriteLine("Thank you for using Vantor.");
+  platform::ConsoleWriteLine(kRightsNoticeLine);
+  platform::ConsoleWriteLine("");
+}
+
+void RunHullcat(int argc, char** argv) {
+  // 1. Run-time initialisation.
+  platform::InstallFaultHandlers();
+  ApplyHostSettings();
+
+  // 2. Where the program lives; the current directory until a game directory is given.
+  programDirectory = platform::ProgramPath(argc > 0 ? argv[0] : nullptr);
+  ReplaceFileName(programDirectory, "");
+  programDirectory = CutString(programDirectory, kMaxDirectoryLength);
+  gameDirectory.clear();
+
+  // 3. From here on every way out runs the exit handler.
+  InstallExitHandler();
+  optNoTitle = false;
+
+  // 4. Command line.
+  std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (auto offending = ParseCommandLine(arguments)) ShowUsage(*offending);
+
+  // 5. Game directory.
+  CheckGameDirectory();
+
+  // 6-8. Title picture, or the loading line.
+  titleShown = false;
+  if (!titleShown) platform::ConsoleWrite("Loading main data files...");
+
+  // 9-10. Resource files.
+  OpenMainResources();
+  if (!optNoExtraResources) LoadExtraResources();
+
+  // 24. Shutdown.
+  Shutdown();
+  platform::Halt(0);
+}
+
+}  // namespace hullcat

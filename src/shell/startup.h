@@ -1,0 +1,18 @@
+// The program's entry: start-up in its fixed order, the main loop, and shutdown.
+#pragma once
+
+namespace hullcat {
+
+// Runs the whole program; never returns (the program ends through Halt).
+[[noreturn]] void RunHullcat(int argc, char** argv);
+
+// Start-up steps that tests call one by one.
+void CheckGameDirectory();
+void OpenMainResources();
+void LoadExtraResources();
+void Shutdown();
+
+// Applies the host settings of the run-time (HULLCAT_HEAP_LIMIT).
+void ApplyHostSettings();
+
+}  // namespace hullcat

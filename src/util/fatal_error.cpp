@@ -1,0 +1,36 @@
+#include "util/fatal_error.h"
+
+#include <string>
+
+#include "io/resource_cache.h"
+#include "io/resource_file.h"
+#include "platform/console.h"
+#include "platform/runtime.h"
+
+namespace hullcat {
+
+namespace {
+
+FatalStep leaveGraphics = nullptr;
+FatalStep dropMouse = nullptr;
+
+}  // namespace
+
+void SetFatalLeaveGraphics(FatalStep step) { leaveGraphics = step; }
+void SetFatalDropMouse(FatalStep step) { dropMouse = step; }
+
+void FatalError(std::string_view message) {
+  if (leaveGraphics != nullptr) leaveGraphics();
+  if (theResources != nullptr) {
+    delete theResources;
+    theResources = nullptr;
+  }
+  ReleaseHandles();
+  if (dropMouse != nullptr) dropMouse();
+  std::string line = "\rFATAL: ";
+  line += message;
+  platform::ConsoleWriteLine(line);
+  platform::Halt(kFatalExitCode);
+}
+
+}  // namespace hullcat

@@ -1,0 +1,126 @@
+#include "util/strings.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "util/builtin_settings.h"
+
+namespace hullcat {
+
+namespace {
+
+constexpr size_t kMaxFileNameLength = 15;
+constexpr size_t kMaxHexDigits = 15;
+constexpr size_t kMaxNumberText = 15;
+
+}  // namespace
+
+std::string CutString(std::string_view text, size_t maxLength) {
+  return std::string(text.substr(0, maxLength));
+}
+
+void AppendChar(std::string& s, char c) {
+  if (s.size() < kMaxStringLength) s += c;
+}
+
+std::string UpperCaseText(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return out;
+}
+
+std::string LowerCaseText(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+bool IsPathDelimiter(char c) { return c == ':' || c == '\\' || c == '/'; }
+
+void ReplaceFileName(std::string& path, std::string_view name) {
+  while (!path.empty() && !IsPathDelimiter(path.back())) path.pop_back();
+  path = CutString(path + std::string(name.substr(0, kMaxFileNameLength)), kMaxStringLength);
+}
+
+void AppendFileName(std::string& dir, std::string_view name) {
+  if (!dir.empty() && !IsPathDelimiter(dir.back())) dir += '\\';
+  dir = CutString(dir + std::string(name.substr(0, kMaxFileNameLength)), kMaxStringLength);
+}
+
+std::string HexString(uint32_t value, int minDigits) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  std::string out;
+  while (value != 0 || minDigits > 0) {
+    out.insert(out.begin(), kDigits[value & 0xF]);
+    value >>= 4;
+    --minDigits;
+  }
+  if (out.empty()) out = "0";
+  if (out.size() > kMaxHexDigits) out.resize(kMaxHexDigits);
+  return out;
+}
+
+void TrimSpaces(std::string& s) {
+  size_t end = s.size();
+  while (end > 0 && s[end - 1] == ' ') --end;
+  size_t begin = 0;
+  while (begin < end && s[begin] == ' ') ++begin;
+  s = s.substr(begin, end - begin);
+}
+
+std::string Trimmed(std::string_view s) {
+  std::string copy(s);
+  TrimSpaces(copy);
+  return copy;
+}
+
+void SplitString(std::string_view s, std::string_view separator, std::string& before,
+                 std::string& after) {
+  size_t p = separator.empty() ? std::string_view::npos : s.find(separator);
+  if (p == std::string_view::npos) {
+    before = std::string(s);
+    after.clear();
+    return;
+  }
+  std::string head(s.substr(0, p));
+  std::string tail(s.substr(p + separator.size()));
+  before = std::move(head);
+  after = std::move(tail);
+}
+
+std::string FieldToString(const void* field, size_t maxLength) {
+  const auto* bytes = static_cast<const unsigned char*>(field);
+  maxLength = std::min(maxLength, kMaxStringLength);
+  size_t length = 0;
+  for (size_t i = 0; i < maxLength && bytes[i] != 0; ++i) {
+    if (bytes[i] > 0x20) length = i + 1;
+  }
+  return std::string(reinterpret_cast<const char*>(bytes), length);
+}
+
+void StringToField(void* field, size_t fieldLength, std::string_view s) {
+  auto* bytes = static_cast<char*>(field);
+  size_t n = std::min(fieldLength, s.size());
+  std::memcpy(bytes, s.data(), n);
+  std::memset(bytes + n, ' ', fieldLength - n);
+}
+
+std::string IntToString(int32_t value) { return CutString(std::to_string(value), kMaxNumberText); }
+
+std::string FormatNumber(int32_t value) {
+  std::string t = IntToString(value);
+  if ((optionBits & kOptionNoThousandsSeparators) != 0) return t;
+  size_t limit = (!t.empty() && t[0] == '-') ? 4 : 3;
+  size_t k = t.size();
+  while (k > limit) {
+    k -= 3;
+    t.insert(k, ",");
+  }
+  return t;
+}
+
+}  // namespace hullcat

@@ -1,0 +1,16 @@
+# Fails when a file outside src/platform/sdl/ includes an SDL header.
+file(GLOB_RECURSE sources ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h
+     ${SOURCE_DIR}/tools/*.cpp ${SOURCE_DIR}/tools/*.h)
+set(offenders "")
+foreach(file ${sources})
+  if(file MATCHES "/src/platform/sdl/")
+    continue()
+  endif()
+  file(STRINGS ${file} hits REGEX "#[ \t]*include[ \t]*[<\"]SDL")
+  if(hits)
+    list(APPEND offenders ${file})
+  endif()
+endforeach()
+if(offenders)
+  message(FATAL_ERROR "SDL included outside src/platform/sdl/: ${offenders}")
+endif()
