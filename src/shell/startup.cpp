@@ -14,6 +14,7 @@
 #include "platform/runtime.h"
 #include "shell/command_line.h"
 #include "shell/exit_handler.h"
+#include "shiplist/hull_file.h"
 #include "util/fatal_error.h"
 #include "util/program_settings.h"
 #include "util/strings.h"
@@ -76,7 +77,10 @@ void LoadExtraResources() {
     if (comment != std::string::npos) line.resize(comment);
     TrimSpaces(line);
     if (line.empty()) continue;
+    // A file that does not open is skipped; its error must not end the list.
+    int16_t readerStatus = ioStatus;
     FileStream* stream = OpenFileStream(programDirectory + line, platform::kOpenReadOnly);
+    ioStatus = readerStatus;
     if (stream == nullptr) continue;
     ResourceFile* extra = ResourceFile::Open(stream);
     if (extra == nullptr) continue;
@@ -90,6 +94,7 @@ void Shutdown() {
   // Graphics are left here once the display exists.
   delete theResources;
   theResources = nullptr;
+  FreeHullSpecs();
   platform::ConsoleWriteLine("Thank you for using Vantor.");
   platform::ConsoleWriteLine(kRightsNoticeLine);
   platform::ConsoleWriteLine("");
@@ -124,6 +129,10 @@ void RunHullcat(int argc, char** argv) {
   // 9-10. Resource files.
   OpenMainResources();
   if (!optNoExtraResources) LoadExtraResources();
+
+  // 11-15. The ship list.
+  LoadHullSpecs();
+  ClassifyHulls();
 
   // 24. Shutdown.
   Shutdown();

@@ -1,0 +1,69 @@
+#include "io/data_files.h"
+
+#include <gtest/gtest.h>
+
+#include "io/line_reader.h"
+#include "support/resource_fixture.h"
+#include "support/test_exit.h"
+#include "util/program_settings.h"
+
+namespace hullcat {
+namespace {
+
+using test::Bytes;
+using test::ToBytes;
+
+std::string ReadData() {
+  std::string out(static_cast<size_t>(dataStream->GetSize()), '\0');
+  ReadExact(*dataStream, out.data(), static_cast<uint16_t>(out.size()));
+  return out;
+}
+
+TEST(OpenDataFile, GameDirectoryThenProgramDirectoryThenResource) {
+  test::ResourceState state;
+  state.Install({{527, tools::PackResource(ToBytes("from resource"))}});
+  gameDirectory = state.dir().MakeDir("GAME");
+  programDirectory = state.dir().MakeDir("PROG");
+  state.dir().Write("GAME/Race.NM", std::string("from game"));
+  state.dir().Write("PROG/race.nm", std::string("from program"));
+
+  OpenDataFile("race.nm", 527);
+  ASSERT_NE(dataStream, nullptr);
+  EXPECT_EQ(ReadData(), "from game");
+  std::remove(state.dir().File("GAME/Race.NM").c_str());
+  OpenDataFile("race.nm", 527);
+  EXPECT_EQ(ReadData(), "from program");
+  std::remove(state.dir().File("PROG/race.nm").c_str());
+  OpenDataFile("race.nm", 527);
+  EXPECT_EQ(ReadData(), "from resource");
+  CloseDataFile();
+  EXPECT_EQ(dataStream, nullptr);
+}
+
+TEST(OpenDataFile, MissingOptionalFileIsNoError) {
+  test::ResourceState state;
+  state.Install({});
+  gameDirectory = state.dir().MakeDir("GAME");
+  OpenDataFile("names.usr", 0);
+  EXPECT_EQ(dataStream, nullptr);
+  EXPECT_EQ(ioStatus, 2);
+}
+
+TEST(OpenDataFile, MissingRequiredFileIsFatal) {
+  test::ResourceState state;
+  state.Install({});
+  gameDirectory = state.dir().MakeDir("GAME");
+  auto result = test::ExpectProgramExit([] { OpenDataFile("hullspec.dat", 522); });
+  EXPECT_EQ(result.code, 1);
+  EXPECT_EQ(result.output, "\rFATAL: Can't open file hullspec.dat\n");
+  EXPECT_EQ(theResources, nullptr);  // the fatal end released the resources
+}
+
+TEST(OpenFileStream, FailureSetsIoStatus) {
+  test::ScratchDir dir;
+  EXPECT_EQ(OpenFileStream(dir.File("none/x"), 0x3D00), nullptr);
+  EXPECT_EQ(ioStatus, 3);
+}
+
+}  // namespace
+}  // namespace hullcat

@@ -1,0 +1,75 @@
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include "support/resource_fixture.h"
+#include "support/test_exit.h"
+#include "util/program_settings.h"
+
+namespace hullcat {
+namespace {
+
+using test::ToBytes;
+
+std::string ReadResource(uint16_t id) {
+  if (!theResources->Select(id)) return "<missing>";
+  std::string out(static_cast<size_t>(theResources->GetSize()), '\0');
+  ReadExact(*theResources, out.data(), static_cast<uint16_t>(out.size()));
+  return out;
+}
+
+TEST(Startup, MainResourceFilePrefersHullcatRes) {
+  test::ResourceState state;
+  programDirectory = state.dir().path();
+  state.dir().Write("HULLCAT.RES", tools::BuildResourceFile({{1, ToBytes("hullcat")}}));
+  state.dir().Write("VN.RES", tools::BuildResourceFile({{1, ToBytes("vn")}}));
+  OpenMainResources();
+  EXPECT_EQ(ReadResource(1), "hullcat");
+  delete theResources;
+  std::remove(state.dir().File("HULLCAT.RES").c_str());
+  OpenMainResources();
+  EXPECT_EQ(ReadResource(1), "vn");
+}
+
+TEST(Startup, NoResourceFileIsFatal) {
+  test::ResourceState state;
+  programDirectory = state.dir().path();
+  auto result = test::ExpectProgramExit([] { OpenMainResources(); });
+  EXPECT_EQ(result.code, 1);
+  EXPECT_EQ(result.output, "\rFATAL: Can't open resource file.\n");
+}
+
+TEST(Startup, ExtraResourceFilesStandInFrontInReverseOrder) {
+  test::ResourceState state;
+  programDirectory = state.dir().path();
+  state.dir().Write("HULLCAT.RES", tools::BuildResourceFile({{1, ToBytes("main")}, {2, ToBytes("main")}, {3, ToBytes("main")}}));
+  state.dir().Write("extra.res", tools::BuildResourceFile({{1, ToBytes("extra")}, {2, ToBytes("extra")}}));
+  state.dir().Write("later.res", tools::BuildResourceFile({{1, ToBytes("later")}}));
+  state.dir().Write("vn-res.cfg",
+                    std::string("  extra.res ; the first extra file\r\n"
+                                "; only a comment\n"
+                                "\n"
+                                "missing.res\n"
+                                "later.res"));
+  OpenMainResources();
+  LoadExtraResources();
+  EXPECT_EQ(ReadResource(1), "later");
+  EXPECT_EQ(ReadResource(2), "extra");
+  EXPECT_EQ(ReadResource(3), "main");
+}
+
+TEST(Startup, GameDirectoryGetsItsDelimiter) {
+  test::ResourceState state;
+  gameDirectory = state.dir().path() + "GAME";
+  state.dir().MakeDir("game");
+  CheckGameDirectory();
+  EXPECT_EQ(gameDirectory, state.dir().path() + "GAME/");
+  gameDirectory = state.dir().path() + "NONE";
+  auto result = test::ExpectProgramExit([] { CheckGameDirectory(); });
+  EXPECT_EQ(result.code, 1);
+  EXPECT_EQ(result.output,
+            "The specified game directory, '" + state.dir().path() + "NONE/', does not exist.\n");
+}
+
+}  // namespace
+}  // namespace hullcat
