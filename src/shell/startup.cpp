@@ -122,17 +122,41 @@ void RunHullcat(int argc, char** argv) {
   // 5. Game directory.
   CheckGameDirectory();
 
-  // 6-8. Title picture, or the loading line.
+  // 6. Title picture (shown by the pictures code once it exists).
   titleShown = false;
+
+  // 7. Without a title, say what is happening.
   if (!titleShown) platform::ConsoleWrite("Loading main data files...");
+
+  // 8. The title stays up a moment from here on (timed by the graphics start).
 
   // 9-10. Resource files.
   OpenMainResources();
   if (!optNoExtraResources) LoadExtraResources();
 
-  // 11-15. The ship list.
+  // 11. Race names.
+
+  // 12. Hulls and their classes.
   LoadHullSpecs();
   ClassifyHulls();
+
+  // 13. Engines, beams, torpedo systems and the truehull table.
+
+  // 14. Short names.
+
+  // 15. Race mapping.
+
+  // 16. Graphics.
+
+  // 17. Keyboard hook.
+
+  // 18-20. Clip, the hull shown on the main screen, the main window.
+
+  // 21. Host configuration.
+
+  // 22. Hull functions.
+
+  // 23. Main loop.
 
   // 24. Shutdown.
   Shutdown();
