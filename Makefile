@@ -25,3 +25,6 @@ format:
 
 clean:
 	rm -rf build build-test
+
+specimen: build
+	cmake --build --preset release --target specimen
