@@ -17,11 +17,18 @@ struct Adapter {
   int dacComponent = 0;
   DacEntry pending{};
   uint32_t changes = 0;
+  ModeChangeHook modeChangeHook = nullptr;
+  bool displayAccepted = true;
 };
 
 Adapter& TheAdapter() {
   static Adapter adapter;
   return adapter;
+}
+
+void ModeChanged() {
+  Adapter& a = TheAdapter();
+  a.displayAccepted = a.modeChangeHook == nullptr || a.modeChangeHook(CurrentVideoMode());
 }
 
 }  // namespace
@@ -38,6 +45,7 @@ void BiosSetMode(uint8_t mode) {
   }
   for (int i = 0; i < 16; ++i) a.paletteRegisters[i] = static_cast<uint8_t>(i);
   a.changes++;
+  ModeChanged();
 }
 
 uint8_t BiosGetMode() { return TheAdapter().biosMode; }
@@ -54,7 +62,12 @@ void SetVesaModeActive(bool active) {
   a.vesaActive = active;
   if (active) a.memory.assign(static_cast<size_t>(kSurfaceWidth) * kSurfaceRows, 0);
   a.changes++;
+  ModeChanged();
 }
+
+void SetModeChangeHook(ModeChangeHook hook) { TheAdapter().modeChangeHook = hook; }
+
+bool DisplayAcceptedMode() { return TheAdapter().displayAccepted; }
 
 VideoMode CurrentVideoMode() {
   const Adapter& a = TheAdapter();

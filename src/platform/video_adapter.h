@@ -57,6 +57,13 @@ void DacWritePortData(uint8_t value);
 DacEntry Dac(uint8_t index);
 void SetDac(uint8_t index, DacEntry entry);
 
+// The display back end's hook, called after every mode change with the new mode;
+// it answers whether it can show that mode (a window could be opened).
+using ModeChangeHook = bool (*)(VideoMode mode);
+void SetModeChangeHook(ModeChangeHook hook);
+// Whether the display could show the mode last set; true without a back end.
+bool DisplayAcceptedMode();
+
 // Counts every change of the picture (video memory written through the program's
 // drawing, a DAC or palette register write, a mode switch), so that the display
 // presents a frame only when something changed.
