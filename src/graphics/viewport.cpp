@@ -61,7 +61,9 @@ bool RectVisible(int x1, int y1, int x2, int y2) {
   x2 += originX;
   y1 += originY;
   y2 += originY;
-  return x2 >= clipLeft && x1 <= clipRight && y2 >= clipTop && y1 <= clipBottom;
+  // An empty clip rectangle overlaps nothing.
+  return clipLeft <= clipRight && clipTop <= clipBottom && x2 >= clipLeft && x1 <= clipRight &&
+         y2 >= clipTop && y1 <= clipBottom;
 }
 
 }  // namespace hullcat
