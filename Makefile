@@ -1,7 +1,7 @@
 # The front door: `make run` to build and start Hullcat, `make test` to run every test.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test specimen format clean
+.PHONY: all deps build run test specimen bench format clean
 
 all: build
 
@@ -28,3 +28,7 @@ clean:
 
 specimen: build
 	cmake --build --preset release --target specimen
+
+bench: build
+	cmake --build --preset release --target hullcat_bench
+	./build/bench/hullcat_bench
