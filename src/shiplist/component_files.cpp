@@ -11,14 +11,14 @@
 
 namespace hullcat {
 
-static_assert(kEngineFileSize == kEngineCount * kEngineRecordSize);
-static_assert(kBeamFileSize == kBeamCount * kBeamRecordSize);
-static_assert(kTorpedoFileSize == kTorpedoCount * kTorpedoRecordSize);
-static_assert(kTrueHullFileSize == kPlayerCount * kTrueHullSlots * 2);
-
 namespace {
 
 constexpr int kTrueHullEntrySize = 2;
+
+static_assert(kEngineFileSize == kEngineCount * kEngineRecordSize);
+static_assert(kBeamFileSize == kBeamCount * kBeamRecordSize);
+static_assert(kTorpedoFileSize == kTorpedoCount * kTorpedoRecordSize);
+static_assert(kTrueHullFileSize == kPlayerCount * kTrueHullSlots * kTrueHullEntrySize);
 
 // Reads exactly `N` bytes of a data file; a short file gives all zeros.
 template <size_t N>
