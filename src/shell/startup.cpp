@@ -14,7 +14,11 @@
 #include "platform/runtime.h"
 #include "shell/command_line.h"
 #include "shell/exit_handler.h"
+#include "shiplist/component_files.h"
 #include "shiplist/hull_file.h"
+#include "shiplist/race_mapping.h"
+#include "shiplist/race_names.h"
+#include "shiplist/short_names.h"
 #include "util/fatal_error.h"
 #include "util/program_settings.h"
 #include "util/strings.h"
@@ -135,16 +139,20 @@ void RunHullcat(int argc, char** argv) {
   if (!optNoExtraResources) LoadExtraResources();
 
   // 11. Race names.
+  LoadRaceNames();
 
   // 12. Hulls and their classes.
   LoadHullSpecs();
   ClassifyHulls();
 
   // 13. Engines, beams, torpedo systems and the truehull table.
+  LoadComponentSpecs();
 
   // 14. Short names.
+  LoadShortNames();
 
   // 15. Race mapping.
+  LoadRaceMapping();
 
   // 16. Graphics.
 

@@ -13,16 +13,16 @@ namespace {
 using test::Bytes;
 
 // A hull record with a name, a picture number and the armament counts.
-Bytes HullRecord(const std::string& name, int16_t picture, int16_t bays = 0,
-                 int16_t launchers = 0, int16_t beams = 0) {
+Bytes HullRecord(const std::string& name, int16_t picture, int16_t bays = 0, int16_t launchers = 0,
+                 int16_t beams = 0) {
   Bytes r;
   tools::PutField(r, name, 30);
   tools::PutI16(r, picture);
   for (int offset = 32; offset < 60; offset += 2) {
-    int16_t v = offset == kHullFighterBays ? bays
+    int16_t v = offset == kHullFighterBays        ? bays
                 : offset == kHullTorpedoLaunchers ? launchers
-                : offset == kHullBeams ? beams
-                : static_cast<int16_t>(offset);
+                : offset == kHullBeams            ? beams
+                                                  : static_cast<int16_t>(offset);
     tools::PutI16(r, v);
   }
   return r;
@@ -52,8 +52,8 @@ TEST_F(HullFileTest, RecordCountFromTheSize) {
     size_t bytes;
     int hulls;  // 0: rejected
   };
-  for (const Case& c : std::vector<Case>{{6630, 110}, {13200, 220}, {60, 1}, {13260, 0}, {59, 0},
-                                         {0, 0}}) {
+  for (const Case& c :
+       std::vector<Case>{{6630, 110}, {13200, 220}, {60, 1}, {13260, 0}, {59, 0}, {0, 0}}) {
     Bytes data = Hulls(221);
     data.resize(c.bytes);
     WriteHulls(data);
@@ -105,8 +105,8 @@ TEST_F(HullFileTest, ArmamentClasses) {
     int16_t bays, launchers, beams;
     uint8_t cls;
   };
-  std::vector<Case> cases{{2, 4, 6, 3}, {0, 0, 1, 1}, {0, 3, 0, 2}, {0, 0, 0, 0}, {-1, -2, 5, 1},
-                          {-1, -1, -1, 0}};
+  std::vector<Case> cases{{2, 4, 6, 3}, {0, 0, 1, 1},   {0, 3, 0, 2},
+                          {0, 0, 0, 0}, {-1, -2, 5, 1}, {-1, -1, -1, 0}};
   Bytes data;
   for (const Case& c : cases) {
     Bytes r = HullRecord("x", 1, c.bays, c.launchers, c.beams);

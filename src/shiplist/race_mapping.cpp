@@ -1,0 +1,51 @@
+#include "shiplist/race_mapping.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "io/data_files.h"
+#include "platform/dos_files.h"
+#include "shiplist/ship_list.h"
+#include "util/bytes.h"
+#include "util/program_settings.h"
+
+namespace hullcat {
+
+namespace {
+
+constexpr int kRaceEntrySize = 2;
+constexpr int kUnmappedPlayer = kPlayerCount + 1;
+static_assert(kRaceMappingFileSize == kPlayerCount * kRaceEntrySize);
+
+// The 22 bytes of the file, or false when it is missing, too short or unreadable.
+bool ReadRaceMappingFile(std::array<uint8_t, kRaceMappingFileSize>& bytes) {
+  FileStream* file = OpenFileStream(gameDirectory + "friday.dat", platform::kOpenReadOnly);
+  if (file == nullptr) return false;
+  bool ok = file->GetSize() >= kRaceMappingFileSize;
+  if (ok) {
+    ReadExact(*file, bytes.data(), kRaceMappingFileSize);
+    ok = file->status == kStreamOk;
+  }
+  delete file;
+  return ok;
+}
+
+}  // namespace
+
+void LoadRaceMapping() {
+  playerRaceMap[kUnmappedPlayer] = kUnmappedPlayer;
+  std::array<uint8_t, kRaceMappingFileSize> bytes{};
+  if (ReadRaceMappingFile(bytes)) {
+    for (int p = 1; p <= kPlayerCount; ++p) {
+      playerRaceMap[p] = ReadI16(bytes.data() + static_cast<size_t>(p - 1) * kRaceEntrySize);
+    }
+    hostType = kHostSRace;
+  } else {
+    for (int p = 1; p <= kPlayerCount; ++p)
+      playerRaceMap[p] = static_cast<int16_t>(p);
+    hostType = kHostPlain;
+  }
+}
+
+}  // namespace hullcat

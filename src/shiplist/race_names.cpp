@@ -1,0 +1,39 @@
+#include "shiplist/race_names.h"
+
+#include <array>
+#include <cstdint>
+
+#include "io/data_files.h"
+#include "io/resource_catalogue.h"
+#include "shiplist/ship_list.h"
+#include "util/strings.h"
+
+namespace hullcat {
+
+namespace {
+
+constexpr size_t kLongNamesOffset = 0;
+constexpr size_t kShortNamesOffset = kLongNamesOffset + kPlayerCount * kRaceLongNameLength;
+constexpr size_t kAdjectivesOffset = kShortNamesOffset + kPlayerCount * kRaceShortNameLength;
+static_assert(kAdjectivesOffset + kPlayerCount * kRaceAdjectiveLength == kRaceNameFileSize);
+
+}  // namespace
+
+void LoadRaceNames() {
+  std::array<uint8_t, kRaceNameFileSize> bytes{};
+  OpenDataFile("race.nm", kResourceRaceNm);
+  ReadExact(*dataStream, bytes.data(), kRaceNameFileSize);
+  CloseDataFile();
+  for (int p = 1; p <= kPlayerCount; ++p) {
+    const size_t i = static_cast<size_t>(p - 1);
+    PlayerNames& names = playerNames[p];
+    names.longName = FieldToString(bytes.data() + kLongNamesOffset + i * kRaceLongNameLength,
+                                   kRaceLongNameLength);
+    names.shortName = FieldToString(bytes.data() + kShortNamesOffset + i * kRaceShortNameLength,
+                                    kRaceShortNameLength);
+    names.adjective = FieldToString(bytes.data() + kAdjectivesOffset + i * kRaceAdjectiveLength,
+                                    kRaceAdjectiveLength);
+  }
+}
+
+}  // namespace hullcat

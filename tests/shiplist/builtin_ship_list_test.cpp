@@ -1,0 +1,130 @@
+// The built-in ship list as the program sees it: the files mkshiplist made, packed
+// into the build's HULLCAT.RES and read through the program's own readers.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "io/resource_file.h"
+#include "platform/dos_files.h"
+#include "shiplist/component_files.h"
+#include "shiplist/hull_file.h"
+#include "shiplist/race_names.h"
+#include "shiplist/ship_list.h"
+#include "shiplist/short_names.h"
+#include "support/resource_fixture.h"
+#include "util/program_settings.h"
+
+namespace hullcat {
+namespace {
+
+class BuiltinShipListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gameDirectory = state_.dir().MakeDir("EMPTY");
+    programDirectory = gameDirectory;
+    theResources = ResourceFile::Open(
+        new FileStream(std::string(HULLCAT_BUILD_DIR) + "/HULLCAT.RES", platform::kOpenReadOnly));
+    ASSERT_NE(theResources, nullptr);
+    LoadRaceNames();
+    LoadHullSpecs();
+    ClassifyHulls();
+    LoadComponentSpecs();
+  }
+  void TearDown() override { FreeHullSpecs(); }
+  test::ResourceState state_;
+};
+
+TEST_F(BuiltinShipListTest, RacesHaveDistinctNames) {
+  std::set<std::string> seen;
+  for (int p = 1; p <= kPlayerCount; ++p) {
+    const PlayerNames& n = playerNames[p];
+    EXPECT_FALSE(n.longName.empty() || n.shortName.empty() || n.adjective.empty()) << p;
+    EXPECT_TRUE(seen.insert(n.longName).second) << n.longName;
+    EXPECT_TRUE(seen.insert(n.adjective).second) << n.adjective;
+  }
+}
+
+TEST_F(BuiltinShipListTest, HullsAndComponents) {
+  ASSERT_EQ(hullCount, 105);
+  std::set<int> classes;
+  for (int h = 1; h <= hullCount; ++h) {
+    const HullSpec& hull = hullSpecs[h];
+    EXPECT_FALSE(hull.Name().empty()) << h;
+    EXPECT_GE(hull.Field(kHullTech), 1) << h;
+    EXPECT_LE(hull.Field(kHullTech), 10) << h;
+    EXPECT_GE(hull.Field(kHullEngines), 1) << h;
+    EXPECT_GT(hull.Field(kHullMass), 0) << h;
+    int16_t expectedPicture = h == 104 ? 152 : h == 105 ? 153 : static_cast<int16_t>(h);
+    EXPECT_EQ(hull.Field(kHullPictureNumber), expectedPicture) << h;
+    EXPECT_EQ(hull.Field(kHullPictureResource), expectedPicture + 1000) << h;
+    classes.insert(hullClass[h]);
+  }
+  EXPECT_EQ(classes, (std::set<int>{0, 1, 2, 3}));
+  for (int kind : {kComponentBeam, kComponentTorpedo, kComponentEngine}) {
+    std::set<std::string> names;
+    for (int i = 1; i <= ShortNameItemCount(kind); ++i) {
+      EXPECT_TRUE(names.insert(ComponentName(kind, i)).second) << kind << " " << i;
+      EXPECT_FALSE(ComponentName(kind, i).empty()) << kind << " " << i;
+    }
+  }
+}
+
+TEST_F(BuiltinShipListTest, TrueHullRowsNameHullsOfTheList) {
+  std::vector<int> builders(static_cast<size_t>(hullCount) + 1, 0);
+  for (int p = 0; p < kPlayerCount; ++p) {
+    std::set<int> row;
+    bool ended = false;
+    for (int16_t hull : trueHulls[p]) {
+      if (hull == 0) {
+        ended = true;
+        continue;
+      }
+      EXPECT_FALSE(ended) << "player " << p + 1 << ": a hull after an empty slot";
+      ASSERT_TRUE(IsValidHull(hull)) << "player " << p + 1 << ": hull " << hull;
+      EXPECT_TRUE(row.insert(hull).second) << "player " << p + 1 << ": hull " << hull;
+      ++builders[static_cast<size_t>(hull)];
+    }
+    EXPECT_GE(row.size(), 8u) << "player " << p + 1;
+  }
+  int shared = 0, unbuilt = 0;
+  for (int h = 1; h <= hullCount; ++h) {
+    if (builders[static_cast<size_t>(h)] > 1) ++shared;
+    if (builders[static_cast<size_t>(h)] == 0) ++unbuilt;
+  }
+  EXPECT_GE(shared, 3);
+  EXPECT_GE(unbuilt, 1);
+  EXPECT_LE(unbuilt, 5);
+}
+
+// The hulls that the built-in hull functions single out look the part.
+TEST_F(BuiltinShipListTest, SpecialHullsFitTheirFunctions) {
+  auto field = [](int hull, int offset) { return hullSpecs[hull].Field(offset); };
+  for (int hull : {97, 104, 105}) {  // refineries and the alchemy ship carry cargo, no guns
+    EXPECT_EQ(hullClass[hull], 0) << hull;
+    EXPECT_GE(field(hull, kHullCargo), 500) << hull;
+  }
+  for (int hull : {51, 56, 77, 87}) {  // jumps and tunnels cost fuel
+    EXPECT_GE(field(hull, kHullFuel), 400) << hull;
+  }
+  for (int hull : {39, 41}) {  // glory devices go on small, cheap ships
+    EXPECT_LE(field(hull, kHullMass), 150) << hull;
+  }
+  EXPECT_GE(field(69, kHullCargo), 300);  // assault troops
+  EXPECT_GE(field(42, kHullCargo), 500);  // colonists to play
+}
+
+TEST_F(BuiltinShipListTest, ShippedNamesFileNamesEveryItem) {
+  programDirectory = std::string(HULLCAT_BUILD_DIR) + "/";
+  ShortNameMarks marks;
+  ReadNamesFile("names.vn", marks);
+  for (int kind : {kComponentBeam, kComponentTorpedo, kComponentEngine, kComponentHull}) {
+    for (int i = 1; i <= ShortNameItemCount(kind); ++i) {
+      EXPECT_TRUE(marks.assignedMarks.Contains(kind, i)) << kind << " " << i;
+      EXPECT_FALSE(marks.numberMarks.Contains(kind, i)) << kind << " " << i;
+      EXPECT_FALSE(ShortName(kind, i).empty()) << kind << " " << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace hullcat
