@@ -67,7 +67,7 @@ std::string HostPath(std::string_view dosName) {
   std::string result;
   size_t pos = 0;
   if (!dosName.empty() && IsSeparator(dosName[0])) {
-    result = "/";
+    result.push_back('/');
     while (pos < dosName.size() && IsSeparator(dosName[pos])) ++pos;
   }
   while (pos < dosName.size()) {

@@ -53,13 +53,14 @@ void AppendFileName(std::string& dir, std::string_view name) {
 
 std::string HexString(uint32_t value, int minDigits) {
   static const char kDigits[] = "0123456789ABCDEF";
-  std::string out;
+  std::string out;  // least significant digit first, turned round below
   while (value != 0 || minDigits > 0) {
-    out.insert(out.begin(), kDigits[value & 0xF]);
+    out += kDigits[value & 0xF];
     value >>= 4;
     --minDigits;
   }
-  if (out.empty()) out = "0";
+  if (out.empty()) out.push_back('0');
+  std::reverse(out.begin(), out.end());
   if (out.size() > kMaxHexDigits) out.resize(kMaxHexDigits);
   return out;
 }
@@ -114,13 +115,15 @@ std::string IntToString(int32_t value) { return CutString(std::to_string(value),
 std::string FormatNumber(int32_t value) {
   std::string t = IntToString(value);
   if ((optionBits & kOptionNoThousandsSeparators) != 0) return t;
-  size_t limit = (!t.empty() && t[0] == '-') ? 4 : 3;
-  size_t k = t.size();
-  while (k > limit) {
-    k -= 3;
-    t.insert(k, ",");
+  // Groups of three digits from the right; a leading minus sign is not a digit.
+  size_t digitsStart = (!t.empty() && t[0] == '-') ? 1 : 0;
+  std::string out = t.substr(0, digitsStart);
+  size_t digits = t.size() - digitsStart;
+  for (size_t i = 0; i < digits; ++i) {
+    if (i > 0 && (digits - i) % 3 == 0) out += ',';
+    out += t[digitsStart + i];
   }
-  return t;
+  return out;
 }
 
 }  // namespace hullcat
