@@ -11,8 +11,12 @@ constexpr char kNameEnd = '=';
 constexpr char kHexMark = '$';
 constexpr char kListSeparator = ',';
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 int HexDigit(char c) {
   if (IsDigit(c)) return c - '0';
@@ -157,7 +161,8 @@ CostList ParseCostList(std::string_view value) {
   size_t player = 0;
   size_t at = 0;
   while (true) {
-    while (at < value.size() && IsBlank(value[at])) ++at;
+    while (at < value.size() && IsBlank(value[at]))
+      ++at;
     if (at >= value.size()) break;
     char c = value[at];
     if (IsDigit(c)) {
@@ -181,7 +186,8 @@ CostList ParseCostList(std::string_view value) {
       break;
     }
   }
-  for (size_t p = player + 1; p < kConfigPlayers; ++p) list[p] = list[player];
+  for (size_t p = player + 1; p < kConfigPlayers; ++p)
+    list[p] = list[player];
   return list;
 }
 

@@ -35,7 +35,9 @@ const char* const kWarningTitle = "Warning";
 // Line breaks in dialog texts are carriage returns.
 const char* const kLineBreak = "\r";
 
-bool IsPHostOnlyKind(uint8_t kind) { return kind >= kOptionPHostYesNo && kind <= 31; }
+bool IsPHostOnlyKind(uint8_t kind) {
+  return kind >= kOptionPHostYesNo && kind <= 31;
+}
 
 // A file of the game directory, or nullptr when it does not open. A name too long
 // for the file services would reach another file once cut, so it counts as absent.

@@ -41,6 +41,8 @@ extern const size_t kExplicitOptionCount;
 // The bit of the option with this kind and slot, or 0 when it has none.
 uint16_t ExplicitOptionBit(uint8_t kind, uint16_t slot);
 
-inline bool OptionGiven(uint16_t bit) { return (explicitOptions & bit) != 0; }
+inline bool OptionGiven(uint16_t bit) {
+  return (explicitOptions & bit) != 0;
+}
 
 }  // namespace hullcat

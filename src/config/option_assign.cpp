@@ -20,10 +20,16 @@ constexpr char kHexMark = '$';
 constexpr size_t kWordSize = 2;
 constexpr size_t kCostRecordBytes = kCostComponents * kWordSize;
 
-int16_t LowWord(int32_t value) { return static_cast<int16_t>(static_cast<uint32_t>(value)); }
+int16_t LowWord(int32_t value) {
+  return static_cast<int16_t>(static_cast<uint32_t>(value));
+}
 
-bool IsPHostKind(uint8_t kind) { return kind >= kOptionBuildQueue && kind <= 31; }
-bool IsCombatKind(uint8_t kind) { return kind >= kOptionCombatYesNo && kind <= 47; }
+bool IsPHostKind(uint8_t kind) {
+  return kind >= kOptionBuildQueue && kind <= 31;
+}
+bool IsCombatKind(uint8_t kind) {
+  return kind >= kOptionCombatYesNo && kind <= 47;
+}
 
 // Whether the value of this kind at this slot lies inside its store.
 bool FitsStore(uint8_t kind, uint16_t slot) {
@@ -46,7 +52,8 @@ void StoreText(size_t offset, size_t maxLength, std::string_view text) {
 }
 
 void StoreArray(uint8_t* at, const ConfigNumbers& numbers) {
-  for (int p = 0; p < kConfigPlayers; ++p) WriteI16(at + kWordSize * p, LowWord(numbers[p]));
+  for (int p = 0; p < kConfigPlayers; ++p)
+    WriteI16(at + kWordSize * p, LowWord(numbers[p]));
 }
 
 void StoreCostList(uint8_t* at, const CostList& list) {

@@ -39,7 +39,9 @@ std::string ConsoleText(std::string_view text) {
   return out;
 }
 
-char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpperChar(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 std::vector<std::string> QuestionWords(std::string_view labels) {
   std::vector<std::string> words;
@@ -55,7 +57,9 @@ std::vector<std::string> QuestionWords(std::string_view labels) {
   return words;
 }
 
-void EraseLastCharacter() { platform::ConsoleWrite("\b \b"); }
+void EraseLastCharacter() {
+  platform::ConsoleWrite("\b \b");
+}
 
 // The out-of-memory report of the memory guard is this box from the start.
 struct OutOfMemoryReportInstaller {
@@ -100,7 +104,9 @@ bool AskYesNo(std::string_view text, std::string_view title) {
   return QuestionBox(text, CutString(title, kMaxDialogTitleLength), kYesNoLabels) == 1;
 }
 
-void ShowOutOfMemory() { MessageBox(kOutOfMemoryText, ""); }
+void ShowOutOfMemory() {
+  MessageBox(kOutOfMemoryText, "");
+}
 
 uint16_t ReadKeyUpper() {
   uint16_t key = platform::ConsoleReadKey();

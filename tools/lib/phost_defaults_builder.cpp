@@ -1,5 +1,6 @@
 #include "lib/phost_defaults_builder.h"
 
+#include <cstring>
 #include <string>
 
 #include "config/config_line.h"
@@ -44,8 +45,9 @@ Bytes BuildPHostDefaults(const Bytes& source, DefaultsReport& report) {
   report.storedLines = tally.lineCount;
   report.phostSeen = tally.phostSeen;
 
-  Bytes image(phostConfig, phostConfig + kPHostConfigSize);
-  image.insert(image.end(), combatConfig, combatConfig + kCombatConfigSize);
+  Bytes image(kPHostConfigSize + kCombatConfigSize);
+  std::memcpy(image.data(), phostConfig, kPHostConfigSize);
+  std::memcpy(image.data() + kPHostConfigSize, combatConfig, kCombatConfigSize);
   ReleasePHostStores();
   ResetHostTable();
   return image;
