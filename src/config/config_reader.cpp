@@ -36,7 +36,7 @@ const char* const kWarningTitle = "Warning";
 const char* const kLineBreak = "\r";
 
 bool IsPHostOnlyKind(uint8_t kind) {
-  return kind >= kOptionPHostYesNo && kind <= 31;
+  return kind >= kOptionPHostYesNo && kind <= kLastPHostKind;
 }
 
 // A file of the game directory, or nullptr when it does not open. A name too long

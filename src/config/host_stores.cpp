@@ -135,7 +135,7 @@ std::optional<OptionBytes> OptionStorage(std::string_view name) {
   uint8_t* store = nullptr;
   if (e->kind <= kOptionHostArray) {
     store = hostTable;
-  } else if (e->kind <= kOptionCostList) {
+  } else if (e->kind <= kLastPHostKind) {
     store = phostConfig;
   } else {
     store = combatConfig;

@@ -25,10 +25,10 @@ int16_t LowWord(int32_t value) {
 }
 
 bool IsPHostKind(uint8_t kind) {
-  return kind >= kOptionBuildQueue && kind <= 31;
+  return kind >= kOptionBuildQueue && kind <= kLastPHostKind;
 }
 bool IsCombatKind(uint8_t kind) {
-  return kind >= kOptionCombatYesNo && kind <= 47;
+  return kind >= kOptionCombatYesNo && kind <= kLastCombatKind;
 }
 
 // Whether the value of this kind at this slot lies inside its store.
