@@ -101,6 +101,49 @@ void ReleasePHostStores() {
   combatConfig = nullptr;
 }
 
+size_t OptionValueSize(uint8_t kind) {
+  constexpr size_t kWord = 2;
+  constexpr size_t kLong = 4;
+  constexpr size_t kPlayers = 11;
+  switch (kind) {
+    case kOptionHostYesNo:
+    case kOptionHostInteger:
+    case kOptionPHostYesNo:
+    case kOptionPHostInteger:
+    case kOptionCombatYesNo:
+    case kOptionCombatInteger:
+      return kWord;
+    case kOptionHostInteger32:
+    case kOptionPHostInteger32:
+    case kOptionCombatInteger32:
+      return kLong;
+    case kOptionHostArray:
+    case kOptionPHostArray:
+      return kPlayers * kWord;
+    case kOptionCostList:
+      return kPlayers * kCostRecordSize;
+    default:
+      return 0;
+  }
+}
+
+std::optional<OptionBytes> OptionStorage(std::string_view name) {
+  const OptionTableEntry* e = Lookup(name);
+  if (e == nullptr) return std::nullopt;
+  size_t size = OptionValueSize(e->kind);
+  if (size == 0) return std::nullopt;
+  uint8_t* store = nullptr;
+  if (e->kind <= kOptionHostArray) {
+    store = hostTable;
+  } else if (e->kind <= kLastPHostKind) {
+    store = phostConfig;
+  } else {
+    store = combatConfig;
+  }
+  if (store == nullptr) return std::nullopt;
+  return OptionBytes{store + e->slot, size};
+}
+
 std::optional<int32_t> OptionValue(std::string_view name, int player) {
   const OptionTableEntry* e = Lookup(name);
   if (e == nullptr || !ValidPlayer(player)) return std::nullopt;

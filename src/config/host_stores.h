@@ -45,6 +45,20 @@ void ResetHostTable();
 void AllocatePHostStores();
 void ReleasePHostStores();
 
+// The number of bytes a value of this kind takes at its slot: 2 for a word, 4 for a
+// 32-bit value, 22 for 11 words, 110 for a cost list; 0 for the text kinds (their
+// fields are fixed) and for options that keep no value.
+size_t OptionValueSize(uint8_t kind);
+
+// Where an option's value lies: its bytes in its store (player 1's record of the
+// combat store). Nothing when the name is unknown, the option keeps no value or is a
+// text, or its store is absent.
+struct OptionBytes {
+  uint8_t* data;
+  size_t size;
+};
+std::optional<OptionBytes> OptionStorage(std::string_view name);
+
 // The value of an option by its (lower-case) name: its word (two words for 32-bit
 // options), word `player` (1..11) of a per-player option, the money component of a
 // cost list's player record, or word `player` of a combat record. Nothing when the

@@ -29,6 +29,11 @@ enum OptionKind : uint8_t {
   kOptionIgnoredStart = 50,  // the same
 };
 
+// Kinds by store: 0..3 the host table, 4..31 the PHost store (16..31 being the
+// PHost-only options that make a configuration a PHost one), 32..47 the combat store.
+constexpr uint8_t kLastPHostKind = 31;
+constexpr uint8_t kLastCombatKind = 47;
+
 struct OptionTableEntry {
   const char* name;  // lower case
   uint8_t kind;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/config_reader.h"
 #include "io/data_files.h"
 #include "io/line_reader.h"
 #include "io/memory.h"
@@ -161,6 +162,7 @@ void RunHullcat(int argc, char** argv) {
   // 18-20. Clip, the hull shown on the main screen, the main window.
 
   // 21. Host configuration.
+  ReadHostConfiguration(true);
 
   // 22. Hull functions.
 

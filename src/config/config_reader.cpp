@@ -1,0 +1,178 @@
+#include "config/config_reader.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "config/config_line.h"
+#include "config/explicit_options.h"
+#include "config/host_stores.h"
+#include "config/option_assign.h"
+#include "config/option_table.h"
+#include "io/data_files.h"
+#include "io/line_reader.h"
+#include "io/resource_catalogue.h"
+#include "io/resource_file.h"
+#include "platform/dos_files.h"
+#include "shiplist/ship_list.h"
+#include "ui/console_dialogs.h"
+#include "util/bytes.h"
+#include "util/program_settings.h"
+
+namespace hullcat {
+
+namespace {
+
+constexpr char kSectionMark = '%';
+const char* const kPHostSection = "%phost";
+const char* const kFlakSection = "%flak";
+
+const char* const kConfigFileName = "pconfig.src";
+const char* const kShipListFileName = "shiplist.txt";
+const char* const kSRaceFileName = "friday.dat";
+
+const char* const kWarningTitle = "Warning";
+// Line breaks in dialog texts are carriage returns.
+const char* const kLineBreak = "\r";
+
+bool IsPHostOnlyKind(uint8_t kind) {
+  return kind >= kOptionPHostYesNo && kind <= kLastPHostKind;
+}
+
+// A file of the game directory, or nullptr when it does not open. A name too long
+// for the file services would reach another file once cut, so it counts as absent.
+FileStream* OpenGameFile(const char* name) {
+  std::string path = gameDirectory + name;
+  if (path.size() > kMaxDosNameLength) return nullptr;
+  return OpenFileStream(path, platform::kOpenReadOnly);
+}
+
+void ReadGameFile(const char* name, bool startActive, ConfigTally& tally) {
+  FileStream* stream = OpenGameFile(name);
+  if (stream == nullptr) return;
+  ReadConfigFile(*stream, startActive, tally);
+  delete stream;
+}
+
+// The defaults of the PHost and combat stores: resource 510 when the resource file
+// holds all of it, else all zero (the stores are zero when this is called).
+void LoadPHostDefaults() {
+  constexpr int32_t kDefaultsSize = kPHostConfigSize + kCombatConfigSize;
+  if (theResources == nullptr || !theResources->Select(kResourcePHostDefaults)) return;
+  // A short resource would read on into whatever follows it in the file.
+  if (theResources->GetSize() < kDefaultsSize) return;
+  ReadExact(*theResources, phostConfig, kPHostConfigSize);
+  ReadExact(*theResources, combatConfig, kCombatConfigSize);
+}
+
+void FillIn(const char* target, uint16_t targetBit, const char* source, uint16_t sourceBit) {
+  if (!OptionGiven(sourceBit) || OptionGiven(targetBit)) return;
+  auto to = OptionStorage(target);
+  auto from = OptionStorage(source);
+  if (!to || !from || to->size != from->size) return;
+  std::memcpy(to->data, from->data, to->size);
+}
+
+void ShowShortConfigWarning(uint16_t lineCount) {
+  MessageBox(std::string("There seems to be something wrong with your PCONFIG.SRC. I could only "
+                         "identify ") +
+                 std::to_string(lineCount) +
+                 " lines. Some functions (mainly VCR) may not work reliably." + kLineBreak +
+                 "Please make sure you're using a correct file.",
+             kWarningTitle);
+}
+
+void OfferSRaceFileDeletion() {
+  bool remove = AskYesNo(std::string("This directory contains both a PHost configuration file, "
+                                     "PCONFIG.SRC, and an SRace file, FRIDAY.DAT. Those are "
+                                     "mutually exclusive. VNT will assume you're using PHost.") +
+                             kLineBreak + "Delete the SRace file?",
+                         kWarningTitle);
+  if (!remove) return;
+  // Only this one file of the game directory is ever deleted, and never by a name
+  // that the file services would have to cut.
+  std::string path = gameDirectory + kSRaceFileName;
+  if (path.size() > kMaxDosNameLength) return;
+  DeleteFile(path);
+}
+
+}  // namespace
+
+void ReadConfigFile(Stream& stream, bool startActive, ConfigTally& tally) {
+  LineReader reader;
+  LineReader::Start(stream, reader);
+  bool active = startActive;
+  std::string raw;
+  while (ioStatus == 0) {
+    ReadTextLine(stream, raw, reader);
+    std::string line = NormaliseConfigLine(raw);
+    if (line.empty()) continue;
+    if (line[0] == kSectionMark) {
+      active = line == kPHostSection || line == kFlakSection;
+      continue;
+    }
+    if (!active) continue;
+    Assignment assignment = AssignOption(line);
+    if (assignment.result != kAssignStored) continue;
+    if (tally.lineCount < UINT16_MAX) ++tally.lineCount;
+    if (IsPHostOnlyKind(assignment.kind)) tally.phostSeen = true;
+  }
+}
+
+void FinishHostConfiguration() {
+  FillIn("darksenserange", kSetDarkSenseRange, "sensorrange", kSetSensorRange);
+  FillIn("allowwebmines", kSetAllowWebMines, "allowminefields", kSetAllowMinefields);
+  FillIn("webminedecayrate", kSetWebMineDecayRate, "minedecayrate", kSetMineDecayRate);
+  FillIn("maximumwebminefieldradius", kSetMaximumWebMinefieldRadius, "maximumminefieldradius",
+         kSetMaximumMinefieldRadius);
+  FillIn("minescanrange", kSetMineScanRange, "sensorrange", kSetSensorRange);
+  FillIn("allowanonymousmessages", kSetAllowAnonymousMessages, "allowplayermessages",
+         kSetAllowPlayerMessages);
+  FillIn("nativetaxrate", kSetNativeTaxRate, "colonisttaxrate", kSetColonistTaxRate);
+  FillIn("playerspecialmission", kSetPlayerSpecialMission, "playerrace", kSetPlayerRace);
+
+  for (int p = 1; p <= kPlayerCount; ++p) {
+    playerRaceMap[p] = static_cast<int16_t>(OptionValue("playerrace", p).value_or(p));
+  }
+
+  if (OptionValue("maptruehullbyplayerrace").value_or(0) != 0) {
+    for (int p = 1; p <= kPlayerCount; ++p) {
+      int race = playerRaceMap[p];
+      if (race < 1 || race > kPlayerCount) race = kPlayerCount;
+      trueHulls[p - 1] = loadedTrueHulls[race - 1];
+    }
+  } else {
+    trueHulls = loadedTrueHulls;
+  }
+
+  if (auto levels = OptionStorage("numexperiencelevels")) {
+    if (ReadI16(levels->data) > kMaxExperienceLevels) {
+      WriteI16(levels->data, kMaxExperienceLevels);
+    }
+  }
+}
+
+void ReadHostConfiguration(bool interactive) {
+  AllocatePHostStores();
+  explicitOptions = 0;
+  LoadPHostDefaults();
+
+  ConfigTally tally;
+  ReadGameFile(kConfigFileName, true, tally);
+  ReadGameFile(kShipListFileName, false, tally);
+
+  if (!tally.phostSeen) {
+    ReleasePHostStores();
+    if (hostType == kHostPHost) hostType = kHostPlain;
+    return;
+  }
+  if (interactive && tally.lineCount < kExpectedConfigLines) {
+    ShowShortConfigWarning(tally.lineCount);
+  } else if (interactive && hostType == kHostSRace) {
+    OfferSRaceFileDeletion();
+  }
+  FinishHostConfiguration();
+  hostType = kHostPHost;
+}
+
+}  // namespace hullcat
