@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "hullfunc/assignment_store.h"
+#include "hullfunc/definition_file.h"
 #include "io/data_files.h"
 #include "io/line_reader.h"
 #include "io/memory.h"
@@ -155,6 +157,8 @@ void RunHullcat(int argc, char** argv) {
   // 21. Host configuration.
 
   // 22. Hull functions.
+  InitHullFunctions();
+  LoadHullFunctions();
 
   // 23. Main loop.
 
