@@ -100,8 +100,12 @@ int PHostOptionOrNever(std::string_view option) {
 }  // namespace
 
 std::string BasicFunctionName(int id) {
-  if (!IsBasicFunction(id)) return "<" + IntToString(id) + ">";
-  return kBasicFunctions[id].name;
+  if (IsBasicFunction(id)) return kBasicFunctions[id].name;
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) about "<" + text.
+  std::string unknown(1, '<');
+  unknown += IntToString(id);
+  unknown += '>';
+  return unknown;
 }
 
 std::string BasicFunctionDescription(int id) {
