@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "config/config_reader.h"
+#include "hullfunc/assignment_store.h"
+#include "hullfunc/definition_file.h"
 #include "io/data_files.h"
 #include "io/line_reader.h"
 #include "io/memory.h"
@@ -165,6 +167,8 @@ void RunHullcat(int argc, char** argv) {
   ReadHostConfiguration(true);
 
   // 22. Hull functions.
+  InitHullFunctions();
+  LoadHullFunctions();
 
   // 23. Main loop.
 
