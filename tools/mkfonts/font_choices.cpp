@@ -22,7 +22,7 @@ const std::vector<FontChoice>& FontChoices() {
        false,
        kAccentRule},
       {1, {FaceKind::kFixed, FaceKind::kSansMono}, 16, 16, 8, true, kPlainRule},
-      {2, {FaceKind::kSans, FaceKind::kSansMono}, 8, 10, 0, true, kPlainRule},
+      {2, {FaceKind::kSans, FaceKind::kSansMono}, 9, 10, 0, false, kAccentRule},
       {3, {FaceKind::kSans, FaceKind::kSansMono}, 11, 15, 0, false, kAccentRule},
       {4,
        {FaceKind::kSansBold, FaceKind::kSans, FaceKind::kSansMono},
