@@ -1,5 +1,6 @@
 #include "mkfonts/font_writer.h"
 
+#include <algorithm>
 #include <map>
 
 #include "graphics/font_data.h"
@@ -20,10 +21,15 @@ Bytes GlyphBlob(const GlyphCell& cell, const CoverageRule& rule) {
   Bytes blob(static_cast<size_t>(rowBytes) * cell.height, 0);
   Bytes accents;
   uint16_t accentCount = 0;
+  // A glyph made of thin strokes only (quotes, small rings) keeps its most covered
+  // pixels as glyph pixels, so that no character shows in the accent colour alone.
+  uint8_t strongest = 0;
+  for (uint8_t level : cell.coverage) strongest = std::max(strongest, level);
+  const uint8_t glyphFrom = strongest > 0 ? std::min(rule.glyphFrom, strongest) : rule.glyphFrom;
   for (int y = 0; y < cell.height; ++y) {
     for (int x = 0; x < cell.width; ++x) {
       const uint8_t level = cell.at(x, y);
-      if (level >= rule.glyphFrom) {
+      if (level >= glyphFrom) {
         blob[static_cast<size_t>(y) * rowBytes + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
       } else if (rule.accents && rule.accentFrom > 0 && level >= rule.accentFrom) {
         PutU16(accents, static_cast<uint16_t>(x));
