@@ -23,6 +23,24 @@ constexpr char kApproxGlyph = static_cast<char>(0xF7);
 constexpr char kGeGlyph = static_cast<char>(0xF2);
 constexpr char kLeGlyph = static_cast<char>(0xF3);
 
+struct SignStrings {
+  std::string times;
+  char timesChar;
+  std::string approx, ge, le;
+};
+
+const SignStrings& PlainSigns() {
+  static const SignStrings signs{" x ", 'x', "~", ">=", "<="};
+  return signs;
+}
+
+const SignStrings& SpecialSigns() {
+  static const SignStrings signs{std::string({' ', kTimesGlyph, ' '}), kTimesGlyph,
+                                 std::string(1, kApproxGlyph), std::string(1, kGeGlyph),
+                                 std::string(1, kLeGlyph)};
+  return signs;
+}
+
 enum GlyphMode : uint8_t { kGlyphsPlain = 0, kGlyphsSpecial = 1, kGlyphsAutomatic = 2 };
 
 BitmapFont* CurrentFont() {
@@ -124,19 +142,12 @@ void ChooseGlyphStrings() {
       }
     }
   }
-  if (special) {
-    timesText = std::string(" ") + kTimesGlyph + " ";
-    timesChar = kTimesGlyph;
-    approxText = std::string(1, kApproxGlyph);
-    geText = std::string(1, kGeGlyph);
-    leText = std::string(1, kLeGlyph);
-  } else {
-    timesText = " x ";
-    timesChar = 'x';
-    approxText = "~";
-    geText = ">=";
-    leText = "<=";
-  }
+  const SignStrings& signs = special ? SpecialSigns() : PlainSigns();
+  timesText = signs.times;
+  timesChar = signs.timesChar;
+  approxText = signs.approx;
+  geText = signs.ge;
+  leText = signs.le;
 }
 
 }  // namespace hullcat

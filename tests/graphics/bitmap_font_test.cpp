@@ -60,7 +60,8 @@ TEST_F(BitmapFontTest, TransferStartsAtTheByteColumnOfX) {
   // glyph's bits from bit 5 of the first byte.
   struct Recorder : SurfaceDriver {
     Recorder(uint8_t* p) : SurfaceDriver(Colors::kTwoFiftySix, p, 64, 2) {}
-    void BlitRows(int xByte, int, int bytesWide, int, int, uint8_t, const uint8_t* buffer) override {
+    void BlitRows(int xByte, int, int bytesWide, int, int, uint8_t,
+                  const uint8_t* buffer) override {
       calls.push_back({xByte, bytesWide, buffer[0]});
     }
     struct Call {
@@ -128,7 +129,8 @@ TEST(BitmapFont, DamagedFontsDrawWhatIsValid) {
   const std::vector<Case> cases = {
       {"glyph table beyond the data", kFontTableOffsetField, 0xFFF0, 0},
       {"bitmap offset beyond the data", test::TestFontRecord('B'), 0xFFF0, 12},
-      {"glyph wider than its bitmap", test::TestFontRecord('A') + kFontGlyphWidthField, 60000, 60009},
+      {"glyph wider than its bitmap", test::TestFontRecord('A') + kFontGlyphWidthField, 60000,
+       60009},
       {"height beyond the data", 12 + kFontHeightField, 800, 12},
   };
   for (const Case& c : cases) {

@@ -39,8 +39,8 @@ TEST(Drawing, LineOutsideTheClipRowsDrawsNothing) {
   SmallScreen screen(16, 16);
   SetClip(0, 4, 15, 8);
   lineWidth = 3;
-  HLine(0, 2, 15);  // rows 1..3, x range inside
-  HLine(0, 10, 15); // rows 9..11
+  HLine(0, 2, 15);   // rows 1..3, x range inside
+  HLine(0, 10, 15);  // rows 9..11
   EXPECT_TRUE(screen.RowsUsed().empty());
 }
 
@@ -61,9 +61,8 @@ TEST(Drawing, FillRectColoursAboveFifteenAreCheckerboards) {
     uint8_t color;
     std::string row0, row1;
   };
-  for (const Case& c : std::vector<Case>{{0x10, "0101", "1010"},
-                                         {0x9F, "F9F9", "9F9F"},
-                                         {0x05, "5555", "5555"}}) {
+  for (const Case& c :
+       std::vector<Case>{{0x10, "0101", "1010"}, {0x9F, "F9F9", "9F9F"}, {0x05, "5555", "5555"}}) {
     SmallScreen screen(4, 2);
     screen.Fill(3);
     FillRect(0, 0, 3, 1, c.color);
@@ -88,7 +87,8 @@ TEST(Drawing, PutImageTakesTheSourcePixelsOfTheVisiblePositions) {
   // A 4 x 3 image whose pixel value is 16 * row + column + 1 (never 0).
   std::vector<uint8_t> image = {4, 0, 3, 0};
   for (int y = 0; y < 3; ++y) {
-    for (int x = 0; x < 4; ++x) image.push_back(static_cast<uint8_t>(16 * y + x + 1));
+    for (int x = 0; x < 4; ++x)
+      image.push_back(static_cast<uint8_t>(16 * y + x + 1));
   }
   struct Case {
     int16_t originX, originY;

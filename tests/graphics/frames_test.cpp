@@ -17,7 +17,8 @@ using test::SmallScreen;
 std::vector<uint8_t> Tile(uint8_t value) {
   std::vector<uint8_t> tile = {64, 0, 64, 0};
   for (int y = 0; y < 64; ++y) {
-    for (int x = 0; x < 64; ++x) tile.push_back(x == 0 ? 1 : value);
+    for (int x = 0; x < 64; ++x)
+      tile.push_back(x == 0 ? 1 : value);
   }
   return tile;
 }
@@ -77,7 +78,7 @@ TEST(Frames, WindowFrameShiftsTheFrameTileAndRestoresThePanelTile) {
     panelTile = panel.data();
     DrawWindowFrame(0, 0, 99, 59, "", c.frameColor, kClientTiledLight);
     EXPECT_EQ(screen.at(10, 5), c.tilePixel) << int(c.frameColor);  // title bar
-    EXPECT_EQ(screen.at(10, 40), 50 + 8) << int(c.frameColor);       // client: panel tile + 8
+    EXPECT_EQ(screen.at(10, 40), 50 + 8) << int(c.frameColor);      // client: panel tile + 8
     EXPECT_EQ(panelTile, panel.data());
     EXPECT_EQ(pictureColorBase, 0);
     EXPECT_EQ(textAlignH, 1);
@@ -89,8 +90,8 @@ TEST(Frames, WindowClientFills) {
     int clientFill;
     uint8_t pixel;
   };
-  for (const Case& c : std::vector<Case>{{kClientUntouched, 9}, {kClientTiledDark, 1},
-                                         {kClientTiledLight, 2}, {6, 6}}) {
+  for (const Case& c : std::vector<Case>{
+           {kClientUntouched, 9}, {kClientTiledDark, 1}, {kClientTiledLight, 2}, {6, 6}}) {
     SmallScreen screen(100, 60, SurfaceDriver::Colors::kSixteen);
     screen.Fill(9);
     DrawWindowFrame(0, 0, 99, 59, "", 81, c.clientFill);

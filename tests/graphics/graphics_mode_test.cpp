@@ -44,7 +44,8 @@ std::map<uint16_t, tools::Bytes> Fonts(int count) {
   test::TestFontSpec spec;
   spec.glyphs['A'] = {{"#", "#"}};
   std::map<uint16_t, tools::Bytes> fonts;
-  for (int i = 0; i < count; ++i) fonts[kResourceFontBase + i] = test::MakeTestFont(spec);
+  for (int i = 0; i < count; ++i)
+    fonts[kResourceFontBase + i] = test::MakeTestFont(spec);
   return fonts;
 }
 
@@ -115,8 +116,7 @@ TEST_F(GraphicsStart, FailedVesaSetUpsSayWhy) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {"no VESA BIOS", [] { VbeConfiguration().present = false; },
-       "- VESA BIOS not available.\n"},
+      {"no VESA BIOS", [] { VbeConfiguration().present = false; }, "- VESA BIOS not available.\n"},
       {"VBE 1.0", [] { VbeConfiguration().version = 0x0100; }, "- VESA BIOS not available.\n"},
       {"mode not listed", [] { VbeConfiguration().modes = {0x0103}; }, ""},
       {"mode not supported", [] { VbeConfiguration().modeAttributes = 0x009A; },
@@ -241,8 +241,10 @@ TEST_F(GraphicsStart, EngineHeightFollowsTheVideoMemory) {
     bool limitRows;
     int16_t height;
   };
-  const std::vector<Case> cases = {
-      {true, 9, false, 820}, {true, 10, false, 960}, {true, 16, true, 820}, {false, 16, false, 820}};
+  const std::vector<Case> cases = {{true, 9, false, 820},
+                                   {true, 10, false, 960},
+                                   {true, 16, true, 820},
+                                   {false, 16, false, 820}};
   for (const Case& c : cases) {
     ResetDisplay();
     VbeConfiguration().memoryBlocks = c.blocks;
@@ -265,7 +267,8 @@ TEST_F(GraphicsStart, StartAndEnd) {
   EXPECT_FALSE(TimerHooked());
   EXPECT_EQ(currentFont, 0);
   EXPECT_EQ(textBackColor, -1);
-  for (int slot = 0; slot <= 4; ++slot) EXPECT_NE(fontTable[slot], nullptr) << slot;
+  for (int slot = 0; slot <= 4; ++slot)
+    EXPECT_NE(fontTable[slot], nullptr) << slot;
   EXPECT_EQ(platform::PaletteRegister(7), 7);
   EXPECT_EQ(platform::Dac(15).red, 63);
   DoneGraphics();

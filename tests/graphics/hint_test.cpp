@@ -55,8 +55,9 @@ TEST(Hint, BubbleIsMovedToEndAtTheRightEdgeAndShortened) {
 
 TEST(Hint, BackgroundOfTheMode) {
   for (bool colors256 : {false, true}) {
-    SmallScreen screen(640, 600, colors256 ? SurfaceDriver::Colors::kTwoFiftySix
-                                           : SurfaceDriver::Colors::kSixteen);
+    SmallScreen screen(
+        640, 600,
+        colors256 ? SurfaceDriver::Colors::kTwoFiftySix : SurfaceDriver::Colors::kSixteen);
     optForce256 = colors256;
     InstallFont(kHintFont, WideFont());
     ShowHint(0, 0, "");

@@ -61,7 +61,8 @@ TEST(ShippedFonts, FitTheirUsesAndCarryEveryGlyph) {
       const bool blank = c == ' ' || c == 0xFF;
       EXPECT_EQ(HasInk(font, code), !blank) << f.slot << ": " << c;
     }
-    for (uint8_t c : programGlyphs) EXPECT_TRUE(HasInk(font, c)) << f.slot << ": " << int(c);
+    for (uint8_t c : programGlyphs)
+      EXPECT_TRUE(HasInk(font, c)) << f.slot << ": " << int(c);
   }
 }
 

@@ -125,12 +125,13 @@ TEST(Text, GlyphStringsFollowTheModeAndTheFonts) {
     bool special;
   };
   const std::vector<Case> cases = {
-      {0, -1, false}, {1, -1, true}, {1, 0, true}, {2, -1, true},
+      {0, -1, false}, {1, -1, true}, {1, 0, true},  {2, -1, true},
       {2, 1, true},   {2, 0, false}, {2, 2, false}, {2, 3, false},
   };
   for (const Case& c : cases) {
     SmallScreen screen(8, 2);
-    for (uint8_t slot = 0; slot < 4; ++slot) InstallFont(slot, BlockFont(slot == c.flaggedSlot));
+    for (uint8_t slot = 0; slot < 4; ++slot)
+      InstallFont(slot, BlockFont(slot == c.flaggedSlot));
     glyphMode = c.mode;
     ChooseGlyphStrings();
     const bool special = timesChar == static_cast<char>(0x9F);

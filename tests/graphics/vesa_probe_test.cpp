@@ -13,8 +13,8 @@ TEST(VesaProbe, WindowStepFromTheGranularity) {
   struct Case {
     uint16_t granularityKb, step;
   };
-  for (const Case& c : std::vector<Case>{{64, 1}, {0, 1}, {4, 16}, {1, 64}, {16, 4}, {48, 0},
-                                         {128, 0}, {3, 0}}) {
+  for (const Case& c :
+       std::vector<Case>{{64, 1}, {0, 1}, {4, 16}, {1, 64}, {16, 4}, {48, 0}, {128, 0}, {3, 0}}) {
     EXPECT_EQ(WindowStepFor(c.granularityKb), c.step) << c.granularityKb;
   }
 }
@@ -54,8 +54,7 @@ TEST(VesaProbe, BanksMoveTheWindowsOnlyWhenNeeded) {
   const std::vector<Call> calls = {
       {0, false, true, 0, 0, 0},    // already there
       {1, false, false, 1, 16, 0},  // writing only: the reading window stays
-      {1, false, true, 1, 16, 16},
-      {1, false, true, 0, 16, 16},
+      {1, false, true, 1, 16, 16}, {1, false, true, 0, 16, 16},
       {0, true, false, 1, 32, 16},  // NextBank moves unconditionally
       {0, true, true, 2, 48, 48},
   };

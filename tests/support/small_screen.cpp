@@ -38,7 +38,9 @@ SmallScreen::~SmallScreen() {
   ClearFonts();
 }
 
-void SmallScreen::Fill(uint8_t color) { std::fill(pixels_.begin(), pixels_.end(), color); }
+void SmallScreen::Fill(uint8_t color) {
+  std::fill(pixels_.begin(), pixels_.end(), color);
+}
 
 std::string SmallScreen::Row(int y, uint8_t blank) const {
   std::string s;

@@ -16,7 +16,8 @@ class BytesStream : public Stream {
   uint16_t Read(void* buffer, uint16_t count) override {
     uint16_t n = 0;
     auto* out = static_cast<uint8_t*>(buffer);
-    while (n < count && position_ < bytes_.size()) out[n++] = bytes_[position_++];
+    while (n < count && position_ < bytes_.size())
+      out[n++] = bytes_[position_++];
     if (n < count) Error(kStreamReadError, 0);
     return n;
   }

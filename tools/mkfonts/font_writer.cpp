@@ -24,7 +24,8 @@ Bytes GlyphBlob(const GlyphCell& cell, const CoverageRule& rule) {
   // A glyph made of thin strokes only (quotes, small rings) keeps its most covered
   // pixels as glyph pixels, so that no character shows in the accent colour alone.
   uint8_t strongest = 0;
-  for (uint8_t level : cell.coverage) strongest = std::max(strongest, level);
+  for (uint8_t level : cell.coverage)
+    strongest = std::max(strongest, level);
   const uint8_t glyphFrom = strongest > 0 ? std::min(rule.glyphFrom, strongest) : rule.glyphFrom;
   for (int y = 0; y < cell.height; ++y) {
     for (int x = 0; x < cell.width; ++x) {
@@ -49,10 +50,12 @@ Bytes GlyphBlob(const GlyphCell& cell, const CoverageRule& rule) {
 
 bool BuildFontResource(const std::array<GlyphCell, 256>& cells, int height, int baseline,
                        const CoverageRule& rule, Bytes& out, std::string& error) {
-  out.clear();
-  out.insert(out.end(), kMagic, kMagic + 4);
-  PutU32(out, kTableOffset);
-  out.resize(kTableOffset, 0);
+  out.assign(kTableOffset, 0);
+  for (int i = 0; i < 4; ++i)
+    out[i] = static_cast<uint8_t>(kMagic[i]);
+  for (int i = 0; i < 4; ++i) {
+    out[kFontTableOffsetField + i] = static_cast<uint8_t>(kTableOffset >> (8 * i));
+  }
   out[kHeaderVersionField] = kFormatVersion;
   out[kFontNoSpecialGlyphsField] = 0;
 
@@ -64,12 +67,12 @@ bool BuildFontResource(const std::array<GlyphCell, 256>& cells, int height, int 
   out.resize(records + static_cast<size_t>(kFontGlyphCount) * kFontGlyphRecordSize, 0);
 
   // Identical glyphs (blank ones, repeated box pieces) share their bytes.
-  std::map<Bytes, size_t> placed;
+  std::map<std::string, size_t> placed;
   for (int c = 0; c < kFontGlyphCount; ++c) {
     const GlyphCell& cell = cells[c];
     if (cell.width == 0) continue;
     const Bytes blob = GlyphBlob(cell, rule);
-    auto [it, fresh] = placed.try_emplace(blob, out.size());
+    auto [it, fresh] = placed.try_emplace(std::string(blob.begin(), blob.end()), out.size());
     if (fresh) out.insert(out.end(), blob.begin(), blob.end());
     if (it->second > 0xFFFF) {
       error = "glyph data beyond 64 KB";

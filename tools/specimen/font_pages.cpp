@@ -29,13 +29,15 @@ void DrawGlyphGrid(uint8_t slot) {
   textAccentColor = 2;
   textAlignH = 0;
   textAlignV = 0;
-  Label(8, 8, kDefaultFont, 15, "Font " + std::to_string(slot) + ": every glyph, colour 15, accent 2");
+  Label(8, 8, kDefaultFont, 15,
+        "Font " + std::to_string(slot) + ": every glyph, colour 15, accent 2");
   for (int i = 0; i < 16; ++i) {
     textAlignH = 1;
     Label(kGridLeft + i * kCellWidth + kCellWidth / 2, kGridTop - 12, kHintFont, 9,
           std::string("_") + kHex[i]);
     textAlignH = 2;
-    Label(kGridLeft - 4, kGridTop + i * kCellHeight + 8, kHintFont, 9, std::string(1, kHex[i]) + "_");
+    Label(kGridLeft - 4, kGridTop + i * kCellHeight + 8, kHintFont, 9,
+          std::string(1, kHex[i]) + "_");
   }
   drawColor = 8;
   for (int i = 0; i <= 16; ++i) {
@@ -54,11 +56,21 @@ void DrawGlyphGrid(uint8_t slot) {
   currentFont = kDefaultFont;
 }
 
-void Glyphs0() { DrawGlyphGrid(0); }
-void Glyphs1() { DrawGlyphGrid(1); }
-void Glyphs2() { DrawGlyphGrid(2); }
-void Glyphs3() { DrawGlyphGrid(3); }
-void Glyphs4() { DrawGlyphGrid(4); }
+void Glyphs0() {
+  DrawGlyphGrid(0);
+}
+void Glyphs1() {
+  DrawGlyphGrid(1);
+}
+void Glyphs2() {
+  DrawGlyphGrid(2);
+}
+void Glyphs3() {
+  DrawGlyphGrid(3);
+}
+void Glyphs4() {
+  DrawGlyphGrid(4);
+}
 
 void Cross(int x, int y) {
   drawColor = 4;
@@ -117,8 +129,8 @@ void Alignments() {
   textAccentColor = 2;
   drawColor = 15;
   OutTextXY(14, 412,
-            "12" + timesText + "Heavy Phaser  " + approxText + "1,000 kt  speed " + geText + " 9  " +
-                leText + " 3   90" + std::string(1, static_cast<char>(0xF8)) + "  " +
+            "12" + timesText + "Heavy Phaser  " + approxText + "1,000 kt  speed " + geText +
+                " 9  " + leText + " 3   90" + std::string(1, static_cast<char>(0xF8)) + "  " +
                 std::string(1, static_cast<char>(0xDE)) + " Cloaking  " +
                 std::string(1, static_cast<char>(0x1E)) + std::string(1, static_cast<char>(0x1F)));
   drawColor = 8;

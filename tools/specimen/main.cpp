@@ -4,9 +4,9 @@
 // asks for them).
 //
 //   specimen --resources HULLCAT.RES --out DIR
+#include <sys/stat.h>
 #include <cstdio>
 #include <string>
-#include <sys/stat.h>
 
 #include "graphics/graphics_mode.h"
 #include "graphics/viewport.h"
@@ -43,7 +43,8 @@ platform::Frame Enlarged(const platform::Frame& frame, int zoom) {
     for (int x = 0; x < big.width; ++x) {
       const size_t from = (static_cast<size_t>(y / zoom) * frame.width + x / zoom) * 3;
       const size_t to = (static_cast<size_t>(y) * big.width + x) * 3;
-      for (int c = 0; c < 3; ++c) big.rgb[to + c] = frame.rgb[from + c];
+      for (int c = 0; c < 3; ++c)
+        big.rgb[to + c] = frame.rgb[from + c];
     }
   }
   return big;
@@ -68,7 +69,8 @@ bool DrawInMode(const Mode& mode, const std::string& outDir) {
     if (page.zoom > 1) {
       const platform::Frame big = Enlarged(frame, page.zoom);
       ok = platform::WriteRgbPng(base + "-x" + std::to_string(page.zoom) + ".png", big.width,
-                                 big.height, big.rgb.data()) && ok;
+                                 big.height, big.rgb.data()) &&
+           ok;
     }
   }
   DoneGraphics();
@@ -100,7 +102,8 @@ int Run(int argc, char** argv) {
     return 1;
   }
   bool ok = true;
-  for (const Mode& mode : kModes) ok = DrawInMode(mode, outDir) && ok;
+  for (const Mode& mode : kModes)
+    ok = DrawInMode(mode, outDir) && ok;
   delete theResources;
   theResources = nullptr;
   if (!ok) std::fprintf(stderr, "specimen: some pictures could not be written\n");
@@ -110,4 +113,6 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace hullcat::specimen
 
-int main(int argc, char** argv) { return hullcat::specimen::Run(argc, argv); }
+int main(int argc, char** argv) {
+  return hullcat::specimen::Run(argc, argv);
+}

@@ -20,7 +20,9 @@ bool RegisterPage(const char* name, PageFunction draw, int zoom) {
   return true;
 }
 
-const std::vector<Page>& Pages() { return Registry(); }
+const std::vector<Page>& Pages() {
+  return Registry();
+}
 
 void ClearScreen(unsigned char color) {
   Viewport saved;

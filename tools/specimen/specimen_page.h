@@ -12,9 +12,9 @@ namespace hullcat::specimen {
 using PageFunction = void (*)();
 
 struct Page {
-  std::string name;      // file name part, e.g. "glyphs-font0"
+  std::string name;  // file name part, e.g. "glyphs-font0"
   PageFunction draw;
-  int zoom;              // also write a copy enlarged this many times (1: none)
+  int zoom;  // also write a copy enlarged this many times (1: none)
 };
 
 bool RegisterPage(const char* name, PageFunction draw, int zoom = 1);
@@ -28,6 +28,6 @@ void ClearScreen(unsigned char color);
 #define HULLCAT_SPECIMEN_CONCAT2(a, b) a##b
 #define HULLCAT_SPECIMEN_CONCAT(a, b) HULLCAT_SPECIMEN_CONCAT2(a, b)
 // Registers a page at start-up: HULLCAT_SPECIMEN_PAGE("name", DrawFunction[, zoom]).
-#define HULLCAT_SPECIMEN_PAGE(...)                                                      \
-  static const bool HULLCAT_SPECIMEN_CONCAT(specimenPage, __LINE__) =                   \
+#define HULLCAT_SPECIMEN_PAGE(...)                                    \
+  static const bool HULLCAT_SPECIMEN_CONCAT(specimenPage, __LINE__) = \
       ::hullcat::specimen::RegisterPage(__VA_ARGS__)
