@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/frame.h"
+#include "platform/vbe_bios.h"
 #include "platform/video_adapter.h"
 #include "util/program_settings.h"
 
@@ -63,6 +64,25 @@ TEST(Palette, BlackAndWhiteRemembersGreyPictureColours) {
   EXPECT_TRUE(Is(D(200), 15, 15, 15));
   for (int i = 10; i < 16; ++i)
     uiPalette[i] = kDefaultUiPalette[i];
+}
+
+}  // namespace
+}  // namespace hullcat
+
+namespace hullcat {
+namespace {
+
+TEST(Palette, FailingVesaPaletteCallFallsBackToThePorts) {
+  for (bool works : {true, false}) {
+    platform::VbeConfiguration() = {};
+    platform::VbeConfiguration().paletteFunctionWorks = works;
+    useVbePalette = true;
+    SetDacEntry(77, 1, 2, 3);
+    EXPECT_TRUE(Is(D(77), 1, 2, 3)) << works;
+    SetDacEntry(77, 0, 0, 0);
+  }
+  useVbePalette = false;
+  platform::VbeConfiguration() = {};
 }
 
 }  // namespace
