@@ -15,23 +15,23 @@ namespace hullcat {
 namespace {
 
 using test::SmallScreen;
-using test::TestFontSpec;
+using test::TestFontDesign;
 
 // 'A': 3 pixels wide; 'B': 9 wide (two bytes a row); 'z': width 0; accent font.
-TestFontSpec Spec() {
-  TestFontSpec spec;
-  spec.height = 2;
-  spec.accents = true;
-  spec.glyphs['A'] = {{"#.#", "a#."}};
-  spec.glyphs['B'] = {{"#.......#", "#########"}};
-  spec.glyphs['C'] = {{"a#", "aa"}};
-  spec.glyphs['z'] = {{}};
-  return spec;
+TestFontDesign Design() {
+  TestFontDesign design;
+  design.height = 2;
+  design.accents = true;
+  design.glyphs['A'] = {{"#.#", "a#."}};
+  design.glyphs['B'] = {{"#.......#", "#########"}};
+  design.glyphs['C'] = {{"a#", "aa"}};
+  design.glyphs['z'] = {{}};
+  return design;
 }
 
 class BitmapFontTest : public ::testing::Test {
  protected:
-  void SetUp() override { font = test::LoadTestFont(test::MakeTestFont(Spec())); }
+  void SetUp() override { font = test::LoadTestFont(test::MakeTestFont(Design())); }
   void TearDown() override { delete font; }
   BitmapFont* font = nullptr;
 };
@@ -119,7 +119,7 @@ TEST_F(BitmapFontTest, TextOutsideTheClipRowsIsSkipped) {
 }
 
 TEST(BitmapFont, DamagedFontsDrawWhatIsValid) {
-  tools::Bytes good = test::MakeTestFont(Spec());
+  tools::Bytes good = test::MakeTestFont(Design());
   struct Case {
     const char* what;
     size_t offset;
@@ -164,7 +164,7 @@ TEST(BitmapFont, TooLargeOrNoMemoryLeavesTheFontWithoutData) {
   EXPECT_EQ(font->Width("A"), 0);
   delete font;
 
-  const tools::Bytes bytes = test::MakeTestFont(Spec());
+  const tools::Bytes bytes = test::MakeTestFont(Design());
   SetHeapLimit(HeapBytesInUse() + static_cast<uint32_t>(bytes.size()));
   font = test::LoadTestFont(bytes);
   SetHeapLimit(kDefaultHeapLimit);

@@ -41,11 +41,11 @@ void ResetDisplay() {
 }
 
 std::map<uint16_t, tools::Bytes> Fonts(int count) {
-  test::TestFontSpec spec;
-  spec.glyphs['A'] = {{"#", "#"}};
+  test::TestFontDesign design;
+  design.glyphs['A'] = {{"#", "#"}};
   std::map<uint16_t, tools::Bytes> fonts;
   for (int i = 0; i < count; ++i)
-    fonts[kResourceFontBase + i] = test::MakeTestFont(spec);
+    fonts[kResourceFontBase + i] = test::MakeTestFont(design);
   return fonts;
 }
 

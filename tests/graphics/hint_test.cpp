@@ -19,9 +19,9 @@ using test::SmallScreen;
 
 // Hint font: 'W' is 100 pixels wide (a 2-row font).
 BitmapFont* WideFont() {
-  test::TestFontSpec spec;
-  spec.glyphs['W'] = {{std::string(100, '#'), std::string(100, '#')}};
-  return test::LoadTestFont(test::MakeTestFont(spec));
+  test::TestFontDesign design;
+  design.glyphs['W'] = {{std::string(100, '#'), std::string(100, '#')}};
+  return test::LoadTestFont(test::MakeTestFont(design));
 }
 
 int BubbleRight(const SmallScreen& screen, int y) {

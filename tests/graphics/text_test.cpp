@@ -21,14 +21,14 @@ using test::SmallScreen;
 
 // Every glyph 4 wide and 2 high, filled; '.' is 1 wide and empty.
 BitmapFont* BlockFont(uint8_t noSpecialGlyphs = 0) {
-  test::TestFontSpec spec;
-  spec.height = 2;
-  spec.noSpecialGlyphs = noSpecialGlyphs;
+  test::TestFontDesign design;
+  design.height = 2;
+  design.noSpecialGlyphs = noSpecialGlyphs;
   for (char c : std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZpx0123456789,")) {
-    spec.glyphs[static_cast<uint8_t>(c)] = {{"####", "####"}};
+    design.glyphs[static_cast<uint8_t>(c)] = {{"####", "####"}};
   }
-  spec.glyphs['.'] = {{".", "."}};
-  return test::LoadTestFont(test::MakeTestFont(spec));
+  design.glyphs['.'] = {{".", "."}};
+  return test::LoadTestFont(test::MakeTestFont(design));
 }
 
 TEST(Text, AlignmentMovesTheTextByItsWidthAndHeight) {

@@ -16,14 +16,14 @@ struct TestGlyph {
   std::vector<std::string> rows;  // all of the font's height; the width is the row length
 };
 
-struct TestFontSpec {
+struct TestFontDesign {
   int height = 2;
   bool accents = false;
   uint8_t noSpecialGlyphs = 0;
   std::map<uint8_t, TestGlyph> glyphs;
 };
 
-tools::Bytes MakeTestFont(const TestFontSpec& spec);
+tools::Bytes MakeTestFont(const TestFontDesign& design);
 // Where the glyph record of character c starts in a test font.
 size_t TestFontRecord(uint8_t c);
 
