@@ -23,7 +23,11 @@ int16_t fittedTextWidth = 0;
 TileImage* panelTile = nullptr;
 TileImage* frameTile = nullptr;
 
-uint16_t TileWidth(const TileImage* image) { return ReadU16(image); }
-uint16_t TileHeight(const TileImage* image) { return ReadU16(image + 2); }
+uint16_t TileWidth(const TileImage* image) {
+  return ReadU16(image);
+}
+uint16_t TileHeight(const TileImage* image) {
+  return ReadU16(image + 2);
+}
 
 }  // namespace hullcat

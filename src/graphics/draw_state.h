@@ -11,14 +11,14 @@ namespace hullcat {
 
 extern GraphicsDriver* activeDriver;
 
-extern uint8_t drawColor;        // default 15
-extern uint8_t writeMode;        // default 0 (replace)
-extern uint8_t linePattern;      // default FFh
-extern uint8_t lineWidth;        // default 1
-extern uint8_t fillPattern[8];   // default solid
-extern int16_t originX, originY; // added to every coordinate of the clipped operations
+extern uint8_t drawColor;         // default 15
+extern uint8_t writeMode;         // default 0 (replace)
+extern uint8_t linePattern;       // default FFh
+extern uint8_t lineWidth;         // default 1
+extern uint8_t fillPattern[8];    // default solid
+extern int16_t originX, originY;  // added to every coordinate of the clipped operations
 extern int16_t clipLeft, clipTop, clipRight, clipBottom;  // absolute, inclusive
-extern uint8_t pictureColorBase; // palette offset for images in 256-colour mode
+extern uint8_t pictureColorBase;  // palette offset for images in 256-colour mode
 
 // Text settings.
 extern uint8_t textAlignH;       // 0 left, 1 centre, 2 right
@@ -35,7 +35,9 @@ extern int16_t fittedTextWidth;  // left by the fitted and field text operations
 using TileImage = uint8_t;
 uint16_t TileWidth(const TileImage* image);
 uint16_t TileHeight(const TileImage* image);
-inline const uint8_t* TilePixels(const TileImage* image) { return image + 4; }
+inline const uint8_t* TilePixels(const TileImage* image) {
+  return image + 4;
+}
 
 // Background tiles of the 256-colour mode; nullptr when there are none.
 extern TileImage* panelTile;

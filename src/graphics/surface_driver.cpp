@@ -10,7 +10,9 @@ namespace hullcat {
 
 namespace {
 
-bool PatternBit(uint8_t pattern, int position) { return (pattern >> (7 - (position & 7))) & 1; }
+bool PatternBit(uint8_t pattern, int position) {
+  return (pattern >> (7 - (position & 7))) & 1;
+}
 
 }  // namespace
 
@@ -104,8 +106,8 @@ uint8_t SurfaceDriver::GetPixel(int x, int y) {
   return pixels_[static_cast<size_t>(y) * surfaceWidth_ + x];
 }
 
-void SurfaceDriver::BlitRows(int xByte, int y, int bytesWide, int rows, int stride,
-                             uint8_t color, const uint8_t* buffer) {
+void SurfaceDriver::BlitRows(int xByte, int y, int bytesWide, int rows, int stride, uint8_t color,
+                             const uint8_t* buffer) {
   for (int r = 0; r < rows; ++r) {
     const uint8_t* row = buffer + static_cast<ptrdiff_t>(r) * stride;
     for (int k = 0; k < bytesWide; ++k) {

@@ -27,8 +27,8 @@ class SurfaceDriver : public GraphicsDriver {
   void VLine(int x, int y1, int y2, uint8_t pattern, uint8_t color, uint8_t mode) override;
   void FillRect(int x1, int y1, int x2, int y2, const uint8_t pattern[8], uint8_t color,
                 uint8_t mode) override;
-  void PutImage(int x1, int y1, int x2, int y2, int stride, const uint8_t* source,
-                int transparent, uint8_t zeroColor, uint8_t mode) override;
+  void PutImage(int x1, int y1, int x2, int y2, int stride, const uint8_t* source, int transparent,
+                uint8_t zeroColor, uint8_t mode) override;
   void SetMode() override {}
   void ResetAdapter() override {}
   uint8_t GetPixel(int x, int y) override;
@@ -39,6 +39,11 @@ class SurfaceDriver : public GraphicsDriver {
   Colors colors() const { return colors_; }
   uint8_t* pixels() const { return pixels_; }
   int rows() const { return rows_; }
+
+ protected:
+  // Points the engine at new video memory of the same size (after the mode was set
+  // again).
+  void Rebind(uint8_t* pixels) { pixels_ = pixels; }
 
  private:
   bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < surfaceWidth_ && y < rows_; }

@@ -12,7 +12,9 @@ namespace {
 constexpr int16_t kScreenRight = 639;
 constexpr int16_t kDefaultBottom = 479;
 
-int16_t Clamp16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
+int16_t Clamp16(int v) {
+  return static_cast<int16_t>(std::clamp(v, -32768, 32767));
+}
 
 }  // namespace
 
@@ -29,8 +31,8 @@ void SetClip(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 }
 
 void ResetClip() {
-  int16_t bottom = activeDriver != nullptr ? static_cast<int16_t>(activeDriver->height - 1)
-                                           : kDefaultBottom;
+  int16_t bottom =
+      activeDriver != nullptr ? static_cast<int16_t>(activeDriver->height - 1) : kDefaultBottom;
   SetClip(0, 0, kScreenRight, bottom);
 }
 

@@ -47,7 +47,7 @@ struct VbeConfigurationData {
   uint16_t windowSizeKb = 64;
   uint16_t windowASegment = 0xA000;
   uint16_t windowBSegment = 0x0000;
-  uint32_t maxPixelClock = 0;
+  uint32_t maxPixelClock = 40000000;
   bool setModeWorks = true;
   bool paletteFunctionWorks = true;
   bool nearestClockWorks = true;

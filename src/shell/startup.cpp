@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "config/config_reader.h"
+#include "graphics/graphics_mode.h"
+#include "graphics/viewport.h"
 #include "hullfunc/assignment_store.h"
 #include "hullfunc/definition_file.h"
 #include "io/data_files.h"
 #include "io/line_reader.h"
 #include "io/memory.h"
 #include "io/resource_file.h"
+#include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
 #include "platform/process.h"
@@ -33,6 +36,7 @@ namespace {
 constexpr int kMissingDirectoryExitCode = 1;
 
 bool titleShown = false;
+uint32_t startTicks = 0;
 
 std::string WithDelimiter(const std::string& directory) {
   if (directory.empty() || IsPathDelimiter(directory.back())) return directory;
@@ -98,7 +102,7 @@ void LoadExtraResources() {
 }
 
 void Shutdown() {
-  // Graphics are left here once the display exists.
+  DoneGraphics();
   delete theResources;
   theResources = nullptr;
   FreeHullSpecs();
@@ -136,6 +140,7 @@ void RunHullcat(int argc, char** argv) {
   if (!titleShown) platform::ConsoleWrite("Loading main data files...");
 
   // 8. The title stays up a moment from here on (timed by the graphics start).
+  startTicks = platform::BiosTicks();
 
   // 9-10. Resource files.
   OpenMainResources();
@@ -158,10 +163,12 @@ void RunHullcat(int argc, char** argv) {
   LoadRaceMapping();
 
   // 16. Graphics.
+  InitGraphics(titleShown, startTicks);
 
   // 17. Keyboard hook.
 
   // 18-20. Clip, the hull shown on the main screen, the main window.
+  ResetClip();
 
   // 21. Host configuration.
   ReadHostConfiguration(true);

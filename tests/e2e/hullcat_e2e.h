@@ -1,6 +1,8 @@
 // Running the real program for end-to-end tests.
 #pragma once
 
+#include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,10 @@ namespace hullcat::test {
 // The program as built, with its data beside it.
 inline const std::string kHullcatBinary = HULLCAT_BINARY;
 inline const std::string kBuildDir = HULLCAT_BUILD_DIR;
+
+// The build's resource file without the resources numbered in `left out`, as the
+// bytes of a resource file.
+std::vector<uint8_t> BuildResourcesWithout(const std::set<uint16_t>& leftOut);
 
 // Runs the built program headless.
 RunResult RunHullcat(const std::vector<std::string>& arguments, RunOptions options = {});

@@ -34,7 +34,7 @@ TEST(ShipListE2e, GameDirectoryFilesServeInStartUpOrder) {
       {"truehull.dat", Bytes(440, 1)},
   };
   ProgramCopy program({});
-  program.dir().Write("HULLCAT.RES", tools::BuildResourceFile({}));
+  program.dir().Write("HULLCAT.RES", BuildResourcesWithout({520, 521, 522, 523, 524, 527}));
   for (size_t missing = 0; missing <= files.size(); ++missing) {
     ScratchDir game;
     for (size_t i = 0; i < files.size(); ++i) {

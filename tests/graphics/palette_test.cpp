@@ -3,28 +3,34 @@
 #include <gtest/gtest.h>
 
 #include "platform/frame.h"
+#include "platform/vbe_bios.h"
 #include "platform/video_adapter.h"
 #include "util/program_settings.h"
 
 namespace hullcat {
 namespace {
 
-platform::DacEntry D(int i) { return platform::Dac(static_cast<uint8_t>(i)); }
+platform::DacEntry D(int i) {
+  return platform::Dac(static_cast<uint8_t>(i));
+}
 bool Is(platform::DacEntry e, int r, int g, int b) {
   return e.red == r && e.green == g && e.blue == b;
 }
 
 TEST(Palette, BrightnessTables) {
   SetBrightness(-63);
-  for (uint8_t v : brightnessTable) EXPECT_EQ(v, 0);
+  for (uint8_t v : brightnessTable)
+    EXPECT_EQ(v, 0);
   SetBrightness(63);
-  for (uint8_t v : brightnessTable) EXPECT_EQ(v, 63);
+  for (uint8_t v : brightnessTable)
+    EXPECT_EQ(v, 63);
   SetBrightness(10);
   EXPECT_EQ(brightnessTable[0], 10);
   EXPECT_EQ(brightnessTable[63], 63);
   EXPECT_EQ(brightnessTable[31], 10 + 31 * 53 / 63);
   ResetBrightness();
-  for (int i = 0; i < 64; ++i) EXPECT_EQ(brightnessTable[i], i);
+  for (int i = 0; i < 64; ++i)
+    EXPECT_EQ(brightnessTable[i], i);
 }
 
 TEST(Palette, TwoFiftySixColourLayout) {
@@ -33,9 +39,9 @@ TEST(Palette, TwoFiftySixColourLayout) {
   ApplyPalette();
   optForce256 = false;
   EXPECT_TRUE(Is(D(4), 63, 0, 0));
-  EXPECT_TRUE(Is(D(20), 63, 0, 0));   // second copy of the UI colours
+  EXPECT_TRUE(Is(D(20), 63, 0, 0));  // second copy of the UI colours
   EXPECT_TRUE(Is(D(48 + 5), 23, 23, 23));
-  EXPECT_TRUE(Is(D(93), 63, 63, 38)); // hint background
+  EXPECT_TRUE(Is(D(93), 63, 63, 38));  // hint background
   EXPECT_TRUE(Is(D(89), 63, 63, 0));
   EXPECT_TRUE(Is(D(111), 63, 63, 63));
   EXPECT_TRUE(Is(D(127), 3, 63, 0));
@@ -56,7 +62,27 @@ TEST(Palette, BlackAndWhiteRemembersGreyPictureColours) {
   EXPECT_EQ(uiPalette[12].red, 31);
   EXPECT_EQ(uiPalette[12].blue, 31);
   EXPECT_TRUE(Is(D(200), 15, 15, 15));
-  for (int i = 10; i < 16; ++i) uiPalette[i] = kDefaultUiPalette[i];
+  for (int i = 10; i < 16; ++i)
+    uiPalette[i] = kDefaultUiPalette[i];
+}
+
+}  // namespace
+}  // namespace hullcat
+
+namespace hullcat {
+namespace {
+
+TEST(Palette, FailingVesaPaletteCallFallsBackToThePorts) {
+  for (bool works : {true, false}) {
+    platform::VbeConfiguration() = {};
+    platform::VbeConfiguration().paletteFunctionWorks = works;
+    useVbePalette = true;
+    SetDacEntry(77, 1, 2, 3);
+    EXPECT_TRUE(Is(D(77), 1, 2, 3)) << works;
+    SetDacEntry(77, 0, 0, 0);
+  }
+  useVbePalette = false;
+  platform::VbeConfiguration() = {};
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ class Surface {
   // One row as a string of hexadecimal digits, for compact expectations.
   std::string Row(int y) const {
     std::string s;
-    for (int x = 0; x < w_; ++x) s += "0123456789ABCDEF"[at(x, y) & 0xF];
+    for (int x = 0; x < w_; ++x)
+      s += "0123456789ABCDEF"[at(x, y) & 0xF];
     return s;
   }
 
@@ -50,7 +51,8 @@ TEST(SurfaceDriver, PatternsAreAnchoredToTheSurface) {
   d.HLine(3, 0, 12, 0xF0, 9, kWriteReplace);
   EXPECT_EQ(s.Row(0), "0009000099990000");
   d.VLine(0, 1, 9, 0x80, 5, kWriteReplace);  // rows with y mod 8 = 0
-  for (int y = 1; y < 10; ++y) EXPECT_EQ(s.at(0, y), y == 8 ? 5 : 0) << y;
+  for (int y = 1; y < 10; ++y)
+    EXPECT_EQ(s.at(0, y), y == 8 ? 5 : 0) << y;
   // Row y takes pattern byte y mod 8, pixel x bit 7 - (x mod 8).
   const uint8_t pattern[8] = {0, 0x55, 0xAA, 0, 0, 0, 0, 0};
   d.FillRect(1, 1, 4, 2, pattern, 3, kWriteReplace);

@@ -1,0 +1,33 @@
+// The built-in display settings. They are fixed values inside the program; no file
+// or option changes them. They are variables only so that tests can reach the paths
+// the other values take.
+#pragma once
+
+#include <cstdint>
+
+namespace hullcat {
+
+// When on, the graphics start turns on the black-and-white palette.
+extern bool blackWhiteSetting;
+// When on, the VESA engine keeps 820 rows even with a large video memory.
+extern bool limitVideoRows;
+// Special-sign strings: 0 plain ASCII, 1 special glyphs, 2 automatic.
+extern uint8_t glyphMode;
+// Hint bubbles, the screen-refresh key and free mouse in message windows.
+extern bool extendedUi;
+
+// The refresh-rate record of the VESA mode set (the "Video.Modeline" setting).
+struct CrtcTimings {
+  uint8_t enabled = 0;
+  uint16_t horizontalTotal = 832;
+  uint16_t horizontalSyncStart = 696;
+  uint16_t horizontalSyncEnd = 752;
+  uint16_t verticalTotal = 509;
+  uint16_t verticalSyncStart = 481;
+  uint16_t verticalSyncEnd = 484;
+  uint16_t syncPolarity = 3;  // bit 0 negative horizontal sync, bit 1 negative vertical
+  uint16_t refreshHz = 69;
+};
+extern CrtcTimings videoModeline;
+
+}  // namespace hullcat

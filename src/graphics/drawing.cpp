@@ -1,0 +1,158 @@
+#include "graphics/drawing.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+namespace hullcat {
+
+namespace {
+
+struct Span {
+  int low, high;
+  bool empty() const { return low > high; }
+};
+
+// The clip rectangle, cut to the engine's surface.
+int ClipLeft() {
+  return std::max<int>(clipLeft, 0);
+}
+int ClipTop() {
+  return std::max<int>(clipTop, 0);
+}
+int ClipRight() {
+  return std::min<int>(clipRight, activeDriver->width - 1);
+}
+int ClipBottom() {
+  return std::min<int>(clipBottom, activeDriver->height - 1);
+}
+
+Span ClipX(int a, int b) {
+  if (a > b) std::swap(a, b);
+  return {std::max(a + originX, ClipLeft()), std::min(b + originX, ClipRight())};
+}
+
+Span ClipY(int a, int b) {
+  if (a > b) std::swap(a, b);
+  return {std::max(a + originY, ClipTop()), std::min(b + originY, ClipBottom())};
+}
+
+bool AnyBit(const uint8_t pattern[8]) {
+  for (int i = 0; i < 8; ++i) {
+    if (pattern[i] != 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void SetActiveDriver(GraphicsDriver* engine) {
+  activeDriver = engine;
+  drawColor = 15;
+  writeMode = kWriteReplace;
+  linePattern = 0xFF;
+  lineWidth = 1;
+  std::memcpy(fillPattern, kSolidPattern, sizeof fillPattern);
+  originX = originY = 0;
+  clipLeft = clipTop = 0;
+  clipRight = static_cast<int16_t>(engine != nullptr ? engine->width - 1 : 639);
+  clipBottom = static_cast<int16_t>(engine != nullptr ? engine->height - 1 : 479);
+  textAlignH = textAlignV = 0;
+  currentFont = 0;
+  pictureColorBase = 0;
+}
+
+void PutPixel(int x, int y, uint8_t color) {
+  if (activeDriver == nullptr) return;
+  x += originX;
+  y += originY;
+  if (x < ClipLeft() || x > ClipRight() || y < ClipTop() || y > ClipBottom()) return;
+  activeDriver->PutPixel(x, y, color, kWriteReplace);
+}
+
+void HLine(int x1, int y, int x2) {
+  if (activeDriver == nullptr || lineWidth == 0) return;
+  const Span xs = ClipX(x1, x2);
+  if (xs.empty()) return;
+  const int first = y + originY - lineWidth / 2;
+  for (int row = first; row < first + lineWidth; ++row) {
+    if (row < ClipTop() || row > ClipBottom()) continue;
+    activeDriver->HLine(xs.low, row, xs.high, linePattern, drawColor, writeMode);
+  }
+}
+
+void VLine(int x, int y1, int y2) {
+  if (activeDriver == nullptr || lineWidth == 0) return;
+  const Span ys = ClipY(y1, y2);
+  if (ys.empty()) return;
+  const int first = x + originX - lineWidth / 2;
+  for (int column = first; column < first + lineWidth; ++column) {
+    if (column < ClipLeft() || column > ClipRight()) continue;
+    activeDriver->VLine(column, ys.low, ys.high, linePattern, drawColor, writeMode);
+  }
+}
+
+void DrawRect(int x1, int y1, int x2, int y2) {
+  HLine(x1, y1, x2);
+  HLine(x1, y2, x2);
+  VLine(x1, y1, y2);
+  VLine(x2, y1, y2);
+}
+
+void FillRect(int x1, int y1, int x2, int y2, uint8_t color) {
+  if (activeDriver == nullptr) return;
+  const Span xs = ClipX(x1, x2);
+  const Span ys = ClipY(y1, y2);
+  if (xs.empty() || ys.empty()) return;
+  if (color < 16) {
+    activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, kSolidPattern, color, writeMode);
+    return;
+  }
+  activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, kCheckerA, color & 0x0F, writeMode);
+  activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, kCheckerB, color >> 4, writeMode);
+}
+
+void SetFillPattern(const uint8_t pattern[8]) {
+  std::memcpy(fillPattern, pattern, sizeof fillPattern);
+}
+
+void FillRectPattern(int x1, int y1, int x2, int y2, uint8_t backColor) {
+  if (activeDriver == nullptr) return;
+  const Span xs = ClipX(x1, x2);
+  const Span ys = ClipY(y1, y2);
+  if (xs.empty() || ys.empty()) return;
+  activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, fillPattern, drawColor, writeMode);
+  if (backColor == drawColor) return;
+  uint8_t inverted[8];
+  for (int i = 0; i < 8; ++i)
+    inverted[i] = static_cast<uint8_t>(~fillPattern[i]);
+  if (AnyBit(inverted)) {
+    activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, inverted, backColor, writeMode);
+  }
+}
+
+void PutImage(int x, int y, const TileImage* image, uint8_t zeroColor, int transparentColor) {
+  if (activeDriver == nullptr || image == nullptr) return;
+  const int width = TileWidth(image);
+  const int height = TileHeight(image);
+  if (width == 0 || height == 0) return;
+  const int64_t left = static_cast<int64_t>(x) + originX;
+  const int64_t top = static_cast<int64_t>(y) + originY;
+  const int64_t visibleLeft = std::max<int64_t>(left, ClipLeft());
+  const int64_t visibleTop = std::max<int64_t>(top, ClipTop());
+  const int64_t visibleRight = std::min<int64_t>(left + width - 1, ClipRight());
+  const int64_t visibleBottom = std::min<int64_t>(top + height - 1, ClipBottom());
+  if (visibleLeft > visibleRight || visibleTop > visibleBottom) return;
+  const uint8_t* source = TilePixels(image) + (visibleTop - top) * width + (visibleLeft - left);
+  activeDriver->PutImage(static_cast<int>(visibleLeft), static_cast<int>(visibleTop),
+                         static_cast<int>(visibleRight), static_cast<int>(visibleBottom), width,
+                         source, transparentColor, zeroColor, writeMode);
+}
+
+void CopyScreenRows(int fromRow, int toRow, int count) {
+  if (activeDriver == nullptr) return;
+  activeDriver->CopyRows(fromRow, toRow, count);
+}
+
+}  // namespace hullcat

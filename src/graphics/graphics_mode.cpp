@@ -1,0 +1,187 @@
+#include "graphics/graphics_mode.h"
+
+#include <string>
+
+#include "devices/timer.h"
+#include "graphics/display_settings.h"
+#include "graphics/draw_state.h"
+#include "graphics/drawing.h"
+#include "graphics/palette.h"
+#include "graphics/text.h"
+#include "graphics/vesa_driver.h"
+#include "graphics/vesa_probe.h"
+#include "graphics/vga16_driver.h"
+#include "io/memory.h"
+#include "io/resource_catalogue.h"
+#include "io/resource_file.h"
+#include "platform/console.h"
+#include "platform/runtime.h"
+#include "platform/vbe_bios.h"
+#include "platform/video_adapter.h"
+#include "util/fatal_error.h"
+#include "util/program_settings.h"
+
+namespace hullcat {
+
+bool graphicsActive = false;
+bool largeVideoMemory = false;
+uint8_t* rowBuffer = nullptr;
+
+namespace {
+
+constexpr uint16_t kWindowsRunning = 0x0000;
+constexpr uint16_t kNtDosBoxVersion = 0x3205;
+constexpr uint16_t kLargeMemoryBlocks = 10;
+constexpr int16_t kRowsLargeMemory = 960;
+constexpr int16_t kRowsNormal = 820;
+// The graphics start ends like a fatal error: the project reports every failure
+// with a non-zero exit code.
+constexpr int kGraphicsFailureExitCode = kFatalExitCode;
+
+void LeaveGraphicsForFatalError() {
+  if (graphicsActive || platform::CurrentVideoMode() != platform::VideoMode::kText) {
+    SetTextMode();
+  }
+}
+
+void LoadFonts(bool colors256) {
+  for (int i = 0; i <= kOptionalFontSlot; ++i) {
+    const auto id = static_cast<uint16_t>(kResourceFontBase + i);
+    if (theResources != nullptr && theResources->Select(id)) {
+      BitmapFont* font = NewBitmapFont(colors256);
+      font->Load(*theResources);
+      InstallFont(static_cast<uint8_t>(i), font);
+    } else if (i != kOptionalFontSlot) {
+      FatalError("Error loading fonts.");
+    }
+  }
+}
+
+[[noreturn]] void FailGraphicsStart(bool colors256) {
+  SetTextMode();
+  platform::ConsoleWriteLine("FATAL: Can't initialize graphics mode.");
+  if (colors256) {
+    switch (vesaStatus) {
+      case kVesaNoBios:
+        platform::ConsoleWriteLine("- VESA BIOS not available.");
+        break;
+      case kVesaModeUnusable:
+        platform::ConsoleWriteLine("- 640x480 in 256 colors not supported.");
+        break;
+      case kVesaWindowUnusable:
+        platform::ConsoleWriteLine(
+            "- Hardware configuration not supported. Please run the VESA.EXE program");
+        platform::ConsoleWriteLine(
+            "  that came with VNT and mail its output to Brannoc. Force VNT to 16 colors");
+        platform::ConsoleWriteLine(
+            "  with \"VN /v\" until I found a solution for your graphics board.");
+        break;
+      case kVesaRefreshUnusable:
+        platform::ConsoleWriteLine("- Requested refresh rate (`Video.Modeline') not supported.");
+        break;
+      default:
+        break;
+    }
+  }
+  platform::Halt(kGraphicsFailureExitCode);
+}
+
+}  // namespace
+
+void SetTextMode() {
+  platform::BiosSetMode(platform::kBiosModeText);
+}
+
+void DetectWindows() {
+  if (optWindows) return;
+  if (platform::MultiplexWindowsCheck() == kWindowsRunning) {
+    optWindows = true;
+  } else if (platform::DosTrueVersion() == kNtDosBoxVersion) {
+    optWindows = true;
+  }
+}
+
+void ChooseDisplayMode() {
+  if (optForce256) return;
+  if (optWindows) optVga16 = true;
+  if (!optVga16 && ProbeVesa(vesaModeRecord)) optForce256 = true;
+}
+
+void InitGraphics(bool titleShown, uint32_t startTicks) {
+  SetFatalLeaveGraphics(LeaveGraphicsForFatalError);
+
+  // 1. No fonts yet.
+  ClearFonts();
+
+  // 2. Windows and the display mode.
+  DetectWindows();
+  ChooseDisplayMode();
+  const bool colors256 = optForce256;
+
+  // 3. Fonts 0 to 3 are required, font 4 is optional.
+  LoadFonts(colors256);
+
+  // 4. Special signs and the fast timer.
+  ChooseGlyphStrings();
+  StartTimer();
+
+  // 5. Title wait (pictures): when titleShown, wait until
+  //    platform::BiosTicks() - startTicks >= 26, so the title stays up long enough.
+  (void)titleShown;
+  (void)startTicks;
+
+  // 6-7. The drawing engine of the mode; without one the start fails.
+  GraphicsDriver* engine = nullptr;
+  if (colors256) {
+    engine = VesaDriver::Create(vesaModeRecord);
+    if (engine != nullptr) rowBuffer = static_cast<uint8_t*>(HeapAlloc(kRowBufferSize));
+  } else {
+    engine = Vga16Driver::Create(platform::kBiosModeVga16);
+  }
+  if (engine == nullptr) FailGraphicsStart(colors256);
+
+  // 8. The engine becomes current.
+  SetActiveDriver(engine);
+  largeVideoMemory = colors256 && !limitVideoRows && videoMemoryBlocks >= kLargeMemoryBlocks;
+
+  // 9. Mouse (input): create the mouse object and SetMouseDriver it (nil when there
+  //    is no mouse driver).
+  currentFont = kDefaultFont;
+  textAccentColor = 2;
+  textBackColor = -1;
+
+  // 10. Tiles (pictures): in 256-colour mode load resource 4500 as panelTile and
+  //     4501 as frameTile when they exist.
+
+  // 11. Mouse shape (input): SetMouseShape with the arrow and hot spot (0, 0).
+
+  // 12. The rows below the screen are work space.
+  engine->height = largeVideoMemory ? kRowsLargeMemory : kRowsNormal;
+
+  // 13. Palette.
+  if (blackWhiteSetting) optMono = true;
+  SetBrightness(brightnessLevel);
+  ApplyPalette();
+
+  // 14. Graphics are on. (Input: the shown-pointer flag := false.)
+  graphicsActive = true;
+}
+
+void DoneGraphics() {
+  // User interface (windows): FlushDeferredClose, then CloseWindow until no window is
+  // left; HidePointer.
+  // Tiles (pictures): free panelTile and frameTile.
+  delete activeDriver;
+  activeDriver = nullptr;
+  ClearFonts();
+  // Mouse (input): SetMouseDriver(nil).
+  StopTimer();
+  SetTextMode();
+  FreeBlock(rowBuffer);
+  rowBuffer = nullptr;
+  useVbePalette = false;
+  graphicsActive = false;
+  SetFatalLeaveGraphics(nullptr);
+}
+
+}  // namespace hullcat

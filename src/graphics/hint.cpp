@@ -1,0 +1,56 @@
+#include "graphics/hint.h"
+
+#include <string>
+
+#include "graphics/display_settings.h"
+#include "graphics/draw_state.h"
+#include "graphics/drawing.h"
+#include "graphics/palette.h"
+#include "graphics/text.h"
+#include "util/program_settings.h"
+
+namespace hullcat {
+
+namespace {
+
+constexpr int kMaxHintTextWidth = 600;
+constexpr int kBubblePadding = 3;
+constexpr int kBubbleBottom = 11;
+constexpr int kScreenRight = 639;
+constexpr uint8_t kHintBackground16 = 0x9F;  // checkerboard of white and yellow
+constexpr int kTextInsetX = 2;
+constexpr int kTextInsetY = 1;
+
+}  // namespace
+
+void ShowHint(int x, int y, std::string_view text) {
+  if (!extendedUi) return;
+  currentFont = kHintFont;
+  textAlignH = 0;
+  textAlignV = 0;
+  std::string shown(text);
+  while (!shown.empty() && TextWidth(shown) > kMaxHintTextWidth)
+    shown.pop_back();
+  const int w = TextWidth(shown) + kBubblePadding;
+  if (x + w > kScreenRight) x = kScreenRight - w;
+
+  CopyScreenRows(y, kHintSaveRow, kHintSavedRows);
+  if (optForce256) {
+    drawColor = kHintBackground256;
+    FillRectPattern(x, y, x + w, y + kBubbleBottom, kHintBackground256);
+  } else {
+    FillRect(x, y, x + w, y + kBubbleBottom, kHintBackground16);
+  }
+  drawColor = 0;
+  textAccentColor = 2;
+  DrawRect(x, y, x + w, y + kBubbleBottom);
+  OutTextXY(x + kTextInsetX, y + kTextInsetY, shown);
+  currentFont = kDefaultFont;
+}
+
+void HideHint(int y) {
+  if (!extendedUi) return;
+  CopyScreenRows(kHintSaveRow, y, kHintSavedRows);
+}
+
+}  // namespace hullcat

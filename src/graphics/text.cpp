@@ -1,0 +1,153 @@
+#include "graphics/text.h"
+
+#include "graphics/display_settings.h"
+#include "graphics/draw_state.h"
+#include "graphics/drawing.h"
+#include "graphics/text_trace.h"
+#include "util/strings.h"
+
+namespace hullcat {
+
+BitmapFont* fontTable[kFontSlots] = {};
+
+std::string timesText = " x ";
+char timesChar = 'x';
+std::string approxText = "~";
+std::string geText = ">=";
+std::string leText = "<=";
+
+namespace {
+
+constexpr char kTimesGlyph = static_cast<char>(0x9F);
+constexpr char kApproxGlyph = static_cast<char>(0xF7);
+constexpr char kGeGlyph = static_cast<char>(0xF2);
+constexpr char kLeGlyph = static_cast<char>(0xF3);
+
+struct SignStrings {
+  std::string times;
+  char timesChar;
+  std::string approx, ge, le;
+};
+
+const SignStrings& PlainSigns() {
+  static const SignStrings signs{" x ", 'x', "~", ">=", "<="};
+  return signs;
+}
+
+const SignStrings& SpecialSigns() {
+  static const SignStrings signs{std::string({' ', kTimesGlyph, ' '}), kTimesGlyph,
+                                 std::string(1, kApproxGlyph), std::string(1, kGeGlyph),
+                                 std::string(1, kLeGlyph)};
+  return signs;
+}
+
+enum GlyphMode : uint8_t { kGlyphsPlain = 0, kGlyphsSpecial = 1, kGlyphsAutomatic = 2 };
+
+BitmapFont* CurrentFont() {
+  return currentFont < kFontSlots ? fontTable[currentFont] : nullptr;
+}
+
+std::string FittingPrefix(int maxWidth, std::string_view text) {
+  std::string fitted(text);
+  while (!fitted.empty() && TextWidth(fitted) > maxWidth)
+    fitted.pop_back();
+  return fitted;
+}
+
+}  // namespace
+
+void InstallFont(uint8_t slot, BitmapFont* font) {
+  if (slot >= kFontSlots) {
+    delete font;
+    return;
+  }
+  delete fontTable[slot];
+  fontTable[slot] = font;
+  if (font != nullptr) currentFont = slot;
+}
+
+void ClearFonts() {
+  for (BitmapFont*& font : fontTable) {
+    delete font;
+    font = nullptr;
+  }
+}
+
+void OutTextXY(int x, int y, std::string_view text) {
+  BitmapFont* font = CurrentFont();
+  if (font == nullptr) return;
+  int dx = 0, dy = 0;
+  if (textAlignH != 0) {
+    dx = font->Width(text);
+    if (textAlignH == 1) dx /= 2;
+  }
+  if (textAlignV != 0) {
+    dy = font->Height(text);
+    if (textAlignV == 1) dy /= 2;
+  }
+  TraceText(x - dx + originX, y - dy + originY, currentFont, drawColor, text);
+  font->Draw(x - dx, y - dy, text);
+}
+
+int TextWidth(std::string_view text) {
+  BitmapFont* font = CurrentFont();
+  return font != nullptr ? font->Width(text) : 0;
+}
+
+int TextHeight(std::string_view text) {
+  BitmapFont* font = CurrentFont();
+  return font != nullptr ? font->Height(text) : 0;
+}
+
+void DrawTextFitted(int x, int y, int maxWidth, std::string_view text) {
+  const std::string fitted = FittingPrefix(maxWidth, text);
+  fittedTextWidth = static_cast<int16_t>(TextWidth(fitted));
+  OutTextXY(x, y, fitted);
+}
+
+void DrawTextField(int x, int y, int width, std::string_view text) {
+  const std::string fitted = FittingPrefix(width, text);
+  OutTextXY(x, y, fitted);
+  const int w = TextWidth(fitted);
+  int start, end;
+  if (textAlignH == 0) {
+    start = x + w;
+    end = x + width;
+  } else {
+    start = x - width;
+    end = x - w - 1;
+  }
+  fittedTextWidth = static_cast<int16_t>(start);
+  if (textBackColor >= 0) {
+    SetFillPattern(kSolidPattern);
+    const uint8_t savedColor = drawColor;
+    drawColor = static_cast<uint8_t>(textBackColor & 0xFF);
+    FillRectPattern(start, y, end, y + TextHeight("Tp") - 1, 0);
+    drawColor = savedColor;
+  }
+}
+
+void DrawNumberField(int x, int y, int width, int32_t value, std::string_view suffix) {
+  DrawTextField(x, y, width, FormatNumber(value) + std::string(suffix));
+}
+
+void ChooseGlyphStrings() {
+  bool special = glyphMode == kGlyphsSpecial;
+  if (glyphMode == kGlyphsAutomatic) {
+    special = true;
+    for (uint8_t slot : {kDefaultFont, kHintFont, kListFont}) {
+      const BitmapFont* font = fontTable[slot];
+      if (font != nullptr && font->data != nullptr && font->View().NoSpecialGlyphs() != 0) {
+        special = false;
+      }
+    }
+  }
+  const SignStrings& signs = special ? SpecialSigns() : PlainSigns();
+  timesText = signs.times;
+  timesChar = signs.timesChar;
+  approxText = signs.approx;
+  geText = signs.ge;
+  leText = signs.le;
+}
+
+}  // namespace hullcat
