@@ -105,9 +105,9 @@ void Alignments() {
     const char* text;
   };
   const Sample samples[] = {
-      {0, 15, 1, 2, "Font 0 - OK  Cancel  Help  Race: The Solar Federation"},
+      {0, 15, 1, 2, "Font 0 - OK  Cancel  Help  Race: The Solmere Accord"},
       {0, 0, 2, 1, "Font 0 - dark on light: Select the race, press Enter"},
-      {3, 15, 0, 2, "Font 3 - 12 The Lizards  Mass 1,234 kt  Crew 430"},
+      {3, 15, 0, 2, "Font 3 - 12 The Gryndal  Mass 1,234 kt  Crew 430"},
       {3, 0, 2, 1, "Font 3 - Gravitonic accelerator, Cloaking device"},
       {3, 9, 1, 2, "Font 3 - Search: MEDIUM DEEP SPACE FREIGHTER_"},
       {2, 0, 9, 2, "Font 2 - Hint: Shows the functions of this hull (F1)"},
@@ -129,7 +129,7 @@ void Alignments() {
   textAccentColor = 2;
   drawColor = 15;
   OutTextXY(14, 412,
-            "12" + timesText + "Heavy Phaser  " + approxText + "1,000 kt  speed " + geText +
+            "12" + timesText + "Helix Cannon  " + approxText + "1,000 kt  speed " + geText +
                 " 9  " + leText + " 3   90" + std::string(1, static_cast<char>(0xF8)) + "  " +
                 std::string(1, static_cast<char>(0xDE)) + " Cloaking  " +
                 std::string(1, static_cast<char>(0x1E)) + std::string(1, static_cast<char>(0x1F)));
