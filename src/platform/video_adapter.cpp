@@ -18,12 +18,24 @@ struct Adapter {
   DacEntry pending{};
   uint32_t changes = 0;
   ModeChangeHook modeChangeHook = nullptr;
+  ModeLeaveHook modeLeaveHook = nullptr;
   bool displayAccepted = true;
 };
 
 Adapter& TheAdapter() {
   static Adapter adapter;
   return adapter;
+}
+
+VideoMode ModeOfBiosNumber(uint8_t mode) {
+  if (mode == kBiosModeVga16) return VideoMode::kVga16;
+  if (mode == kBiosModeTitle) return VideoMode::kTitle;
+  return VideoMode::kText;
+}
+
+void ModeChanging(VideoMode next) {
+  Adapter& a = TheAdapter();
+  if (a.modeLeaveHook != nullptr) a.modeLeaveHook(next);
 }
 
 void ModeChanged() {
@@ -34,6 +46,7 @@ void ModeChanged() {
 }  // namespace
 
 void BiosSetMode(uint8_t mode) {
+  ModeChanging(ModeOfBiosNumber(mode));
   Adapter& a = TheAdapter();
   a.biosMode = mode;
   a.vesaActive = false;
@@ -58,6 +71,7 @@ void BiosSetPaletteRegister(uint8_t reg, uint8_t value) {
 uint8_t PaletteRegister(uint8_t reg) { return reg < 16 ? TheAdapter().paletteRegisters[reg] : 0; }
 
 void SetVesaModeActive(bool active) {
+  ModeChanging(active ? VideoMode::kVesa256 : ModeOfBiosNumber(TheAdapter().biosMode));
   Adapter& a = TheAdapter();
   a.vesaActive = active;
   if (active) a.memory.assign(static_cast<size_t>(kSurfaceWidth) * kSurfaceRows, 0);
@@ -66,6 +80,7 @@ void SetVesaModeActive(bool active) {
 }
 
 void SetModeChangeHook(ModeChangeHook hook) { TheAdapter().modeChangeHook = hook; }
+void SetModeLeaveHook(ModeLeaveHook hook) { TheAdapter().modeLeaveHook = hook; }
 
 bool DisplayAcceptedMode() { return TheAdapter().displayAccepted; }
 

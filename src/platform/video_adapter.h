@@ -64,6 +64,11 @@ void SetModeChangeHook(ModeChangeHook hook);
 // Whether the display could show the mode last set; true without a back end.
 bool DisplayAcceptedMode();
 
+// Called before every mode change with the mode about to be set, while the old
+// picture is still in video memory (so that the display can keep a copy of it).
+using ModeLeaveHook = void (*)(VideoMode next);
+void SetModeLeaveHook(ModeLeaveHook hook);
+
 // Counts every change of the picture (video memory written through the program's
 // drawing, a DAC or palette register write, a mode switch), so that the display
 // presents a frame only when something changed.

@@ -15,6 +15,7 @@
 #include "io/resource_file.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/display.h"
 #include "platform/dos_files.h"
 #include "platform/process.h"
 #include "platform/runtime.h"
@@ -115,6 +116,7 @@ void RunHullcat(int argc, char** argv) {
   // 1. Run-time initialisation.
   platform::InstallFaultHandlers();
   ApplyHostSettings();
+  platform::StartDisplay();
 
   // 2. Where the program lives; the current directory until a game directory is given.
   programDirectory = platform::ProgramPath(argc > 0 ? argv[0] : nullptr);

@@ -1,0 +1,39 @@
+#include "platform/headless/headless_display.h"
+
+#include <optional>
+
+#include "platform/clock.h"
+#include "platform/headless/input_player.h"
+
+namespace hullcat::platform {
+
+namespace {
+
+class HeadlessDisplay final : public DisplayBackEnd {
+ public:
+  explicit HeadlessDisplay(std::vector<ScriptStep> script) : player_(std::move(script)) {}
+
+  bool ShowMode(VideoMode) override { return true; }
+  // The script moves on once per timer tick, however often the display is served
+  // within one tick.
+  void PumpEvents() override {
+    const uint32_t now = BiosTicks();
+    if (lastTick_ == now) return;
+    lastTick_ = now;
+    player_.Tick();
+  }
+  bool TakeRedrawRequest() override { return false; }
+  void Present(const Frame&) override {}
+
+ private:
+  InputPlayer player_;
+  std::optional<uint32_t> lastTick_;
+};
+
+}  // namespace
+
+std::unique_ptr<DisplayBackEnd> CreateHeadlessDisplay(std::vector<ScriptStep> script) {
+  return std::make_unique<HeadlessDisplay>(std::move(script));
+}
+
+}  // namespace hullcat::platform
