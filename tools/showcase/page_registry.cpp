@@ -1,4 +1,4 @@
-#include "specimen/specimen_page.h"
+#include "showcase/page_registry.h"
 
 #include "graphics/draw_state.h"
 #include "graphics/drawing.h"

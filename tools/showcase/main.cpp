@@ -17,7 +17,7 @@
 #include "platform/frame.h"
 #include "platform/png_writer.h"
 #include "platform/vbe_bios.h"
-#include "specimen/specimen_page.h"
+#include "showcase/page_registry.h"
 #include "util/program_settings.h"
 
 namespace hullcat::specimen {

@@ -6,7 +6,7 @@
 #include "graphics/drawing.h"
 #include "graphics/frames.h"
 #include "graphics/text.h"
-#include "specimen/specimen_page.h"
+#include "showcase/page_registry.h"
 
 namespace hullcat::specimen {
 namespace {
