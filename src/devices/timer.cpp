@@ -34,6 +34,12 @@ void StopTimer() {
 
 void SetTimerDivisor(uint16_t newDivisor) { divisor = newDivisor; }
 
+void ResetTimerService() {
+  timerEnabled = true;
+  hooked = false;
+  divisor = 0;
+}
+
 bool TimerHooked() { return hooked; }
 uint16_t TimerDivisor() { return divisor; }
 

@@ -16,6 +16,9 @@ void StartTimer();
 void StopTimer();
 void SetTimerDivisor(uint16_t divisor);
 
+// Back to the state at program start (enabled, not hooked); for tests.
+void ResetTimerService();
+
 bool TimerHooked();
 uint16_t TimerDivisor();
 

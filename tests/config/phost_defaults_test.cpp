@@ -56,6 +56,7 @@ TEST(PHostDefaults, SourceReadsAsAGameConfiguration) {
   test::ScratchDir game;
   game.Write("pconfig.src", text);
   gameDirectory = game.path();
+  hostType = kHostPlain;  // no SRace file was read
   EXPECT_EQ(test::CaptureStdout([] { ReadHostConfiguration(true); }), "");
   EXPECT_TRUE(PHostConfigPresent());
   EXPECT_EQ(hostType, kHostPHost);

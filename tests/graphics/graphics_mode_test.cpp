@@ -38,6 +38,7 @@ void ResetDisplay() {
   blackWhiteSetting = false;
   optionBits = kDefaultOptionBits;
   vesaStatus = kVesaOk;
+  ResetTimerService();
 }
 
 std::map<uint16_t, tools::Bytes> Fonts(int count) {

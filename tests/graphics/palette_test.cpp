@@ -35,6 +35,10 @@ TEST(Palette, BrightnessTables) {
 
 TEST(Palette, TwoFiftySixColourLayout) {
   platform::BiosSetMode(platform::kBiosModeVga16);
+  optMono = false;
+  useVbePalette = false;
+  ResetBrightness();
+  for (int i = 0; i < kUiPaletteEntries; ++i) uiPalette[i] = kDefaultUiPalette[i];
   optForce256 = true;
   ApplyPalette();
   optForce256 = false;
@@ -52,6 +56,8 @@ TEST(Palette, TwoFiftySixColourLayout) {
 
 TEST(Palette, BlackAndWhiteRemembersGreyPictureColours) {
   platform::BiosSetMode(platform::kBiosModeVga16);
+  useVbePalette = false;
+  ResetBrightness();
   optMono = true;
   SetPaletteEntry(1, 63, 0, 0);
   SetPaletteEntry(12, 0, 63, 0);
