@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/title_picture.h"
 #include "io/data_files.h"
 #include "io/line_reader.h"
 #include "io/memory.h"
@@ -122,8 +123,9 @@ void RunHullcat(int argc, char** argv) {
   // 5. Game directory.
   CheckGameDirectory();
 
-  // 6. Title picture (shown by the pictures code once it exists).
-  titleShown = false;
+  // 6. Title picture.
+  titleShown =
+      !optNoTitle && ShowTitlePicture(programDirectory + "title.vn", kTitleVideoMemory, true) == 0;
 
   // 7. Without a title, say what is happening.
   if (!titleShown) platform::ConsoleWrite("Loading main data files...");
