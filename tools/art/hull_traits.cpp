@@ -31,12 +31,16 @@ constexpr int kPictureResourceBase = 1000;
 
 std::string NameOf(const uint8_t* field) {
   std::string name;
-  for (size_t i = 0; i < kNameBytes && field[i] != 0; ++i) name += static_cast<char>(field[i]);
-  while (!name.empty() && static_cast<unsigned char>(name.back()) <= ' ') name.pop_back();
+  for (size_t i = 0; i < kNameBytes && field[i] != 0; ++i)
+    name += static_cast<char>(field[i]);
+  while (!name.empty() && static_cast<unsigned char>(name.back()) <= ' ')
+    name.pop_back();
   return name;
 }
 
-int Field(const uint8_t* record, size_t offset) { return ReadI16(record + offset); }
+int Field(const uint8_t* record, size_t offset) {
+  return ReadI16(record + offset);
+}
 
 }  // namespace
 

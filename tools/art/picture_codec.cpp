@@ -26,7 +26,8 @@ void PutHeader(Bytes& out, uint8_t kind, int width, int height, const std::vecto
 
 void PutBlock(Bytes& out, const uint8_t* data, size_t size) {
   std::array<size_t, 256> counts{};
-  for (size_t i = 0; i < size; ++i) counts[data[i]]++;
+  for (size_t i = 0; i < size; ++i)
+    counts[data[i]]++;
   uint8_t escape = 0;
   for (int v = 1; v < 256; ++v) {
     if (counts[v] < counts[escape]) escape = static_cast<uint8_t>(v);
@@ -36,7 +37,8 @@ void PutBlock(Bytes& out, const uint8_t* data, size_t size) {
   for (size_t i = 0; i < size;) {
     uint8_t value = data[i];
     size_t run = 1;
-    while (i + run < size && run < kLongestRun && data[i + run] == value) ++run;
+    while (i + run < size && run < kLongestRun && data[i + run] == value)
+      ++run;
     if (run >= kShortestRun || value == escape) {
       out.insert(out.end(), {escape, static_cast<uint8_t>(run), value});
     } else {

@@ -13,7 +13,9 @@ struct Sample {
   float weight;
 };
 
-Color Snap(const Color& c) { return {FromDac(ToDac(c.r)), FromDac(ToDac(c.g)), FromDac(ToDac(c.b))}; }
+Color Snap(const Color& c) {
+  return {FromDac(ToDac(c.r)), FromDac(ToDac(c.g)), FromDac(ToDac(c.b))};
+}
 
 std::vector<Sample> Histogram(const Image& image) {
   std::unordered_map<uint32_t, float> counts;
@@ -24,8 +26,8 @@ std::vector<Sample> Histogram(const Image& image) {
   std::vector<Sample> samples;
   samples.reserve(counts.size());
   for (auto [key, count] : counts) {
-    samples.push_back({{FromDac((key >> 12) & 63), FromDac((key >> 6) & 63), FromDac(key & 63)},
-                       count});
+    samples.push_back(
+        {{FromDac((key >> 12) & 63), FromDac((key >> 6) & 63), FromDac(key & 63)}, count});
   }
   return samples;
 }
@@ -59,7 +61,8 @@ std::vector<Color> ChoosePalette(const Image& image, const std::vector<Color>& f
       nearest[i] = std::min(nearest[i], Distance2(samples[i].color, centre));
     }
   };
-  for (const Color& c : centres) account(c);
+  for (const Color& c : centres)
+    account(c);
   for (int k = 0; k < freeColors && !samples.empty(); ++k) {
     size_t pick = 0;
     float worst = -1;
@@ -73,7 +76,8 @@ std::vector<Color> ChoosePalette(const Image& image, const std::vector<Color>& f
     centres.push_back(samples[pick].color);
     account(samples[pick].color);
   }
-  while (centres.size() < firstFree + freeColors) centres.push_back(Color{});
+  while (centres.size() < firstFree + freeColors)
+    centres.push_back(Color{});
   for (int iteration = 0; iteration < 20; ++iteration) {
     std::vector<Color> sums(centres.size());
     std::vector<float> weights(centres.size(), 0);
@@ -87,14 +91,16 @@ std::vector<Color> ChoosePalette(const Image& image, const std::vector<Color>& f
     }
   }
   std::vector<Color> result;
-  for (size_t i = firstFree; i < centres.size(); ++i) result.push_back(Snap(centres[i]));
+  for (size_t i = firstFree; i < centres.size(); ++i)
+    result.push_back(Snap(centres[i]));
   return result;
 }
 
 std::vector<int> MapToPalette(const Image& image, const std::vector<Color>& palette,
                               const std::vector<int>& usable, float ditherStrength) {
   std::vector<Color> choices;
-  for (int i : usable) choices.push_back(palette[i]);
+  for (int i : usable)
+    choices.push_back(palette[i]);
   std::vector<int> out(image.pixels.size(), 0);
   std::vector<Color> error(image.pixels.size());
   for (int y = 0; y < image.height; ++y) {

@@ -86,7 +86,8 @@ void Designer::ChooseColors() {
   m_.colors.light = Color{1.0f, 0.95f, 0.75f};
   const int cargo = sizeof kCargoColors / sizeof kCargoColors[0];
   int first = r_.Int(0, cargo - 1);
-  for (int i = 0; i < 3; ++i) m_.colors.cargo.push_back(kCargoColors[(first + i * 2) % cargo]);
+  for (int i = 0; i < 3; ++i)
+    m_.colors.cargo.push_back(kCargoColors[(first + i * 2) % cargo]);
 }
 
 void Designer::ChooseSize() {
@@ -101,8 +102,8 @@ void Designer::ChooseSize() {
   m_.panelSpacing = std::clamp(L_ / 12, 4.0f, 8.0f);
 }
 
-Part Designer::Body(float u0, float u1, float width, float height, float noseWidth,
-                    float tailWidth, float exponent, Material material) {
+Part Designer::Body(float u0, float u1, float width, float height, float noseWidth, float tailWidth,
+                    float exponent, Material material) {
   Part p;
   p.shape = Part::Shape::kBody;
   p.material = material;
@@ -111,14 +112,15 @@ Part Designer::Body(float u0, float u1, float width, float height, float noseWid
   const float at[] = {0, 0.12f, 0.3f, 0.5f, 0.68f, 0.82f, 0.93f, 1.0f};
   float mid = r_.Uniform(0.85f, 1.0f);
   float fore = r_.Uniform(0.7f, 0.95f);
-  const float widths[] = {tailWidth,
-                          r_.Uniform(std::max(tailWidth, 0.7f), 1.0f),
-                          mid,
-                          1.0f,
-                          fore,
-                          std::max(noseWidth, fore * r_.Uniform(0.55f, 0.8f)),
-                          std::max(noseWidth, fore * r_.Uniform(0.25f, 0.5f)) * 0.9f + noseWidth * 0.1f,
-                          noseWidth};
+  const float widths[] = {
+      tailWidth,
+      r_.Uniform(std::max(tailWidth, 0.7f), 1.0f),
+      mid,
+      1.0f,
+      fore,
+      std::max(noseWidth, fore * r_.Uniform(0.55f, 0.8f)),
+      std::max(noseWidth, fore * r_.Uniform(0.25f, 0.5f)) * 0.9f + noseWidth * 0.1f,
+      noseWidth};
   const float heights[] = {0.75f, 0.9f, 1.0f, 1.0f, 0.95f, 0.8f, 0.55f, 0.25f};
   for (int i = 0; i < 8; ++i) {
     p.profileU.push_back(u0 + at[i] * len);
@@ -132,8 +134,8 @@ Part Designer::Body(float u0, float u1, float width, float height, float noseWid
   return p;
 }
 
-void Designer::Box(float u0, float u1, float v0, float v1, float height, Material m,
-                   bool stacked, float bevel) {
+void Designer::Box(float u0, float u1, float v0, float v1, float height, Material m, bool stacked,
+                   float bevel) {
   Part p;
   p.shape = Part::Shape::kBox;
   p.material = m;
@@ -193,10 +195,10 @@ void Designer::Engines(float tailU, float spreadV, float radius, float reach, bo
     p.height = r * 0.9f;
     m_.parts.push_back(p);
     // A band of hull colour around the nacelle, and the glowing nozzle.
-    Paint(p.u0 + reach * 0.35f, p.u0 + reach * 0.6f, std::max(0.0f, v - r), v + r,
-          Material::kHull, {Material::kDark});
-    Paint(p.u0 - r, p.u0 + 0.5f, std::max(0.0f, v - r * 0.55f), v + r * 0.55f,
-          Material::kGlow, {Material::kDark});
+    Paint(p.u0 + reach * 0.35f, p.u0 + reach * 0.6f, std::max(0.0f, v - r), v + r, Material::kHull,
+          {Material::kDark});
+    Paint(p.u0 - r, p.u0 + 0.5f, std::max(0.0f, v - r * 0.55f), v + r * 0.55f, Material::kGlow,
+          {Material::kDark});
     m_.exhausts.push_back({p.u0 - r * 0.3f, v, r * 0.75f, 3 + 5 * t_});
   };
   for (int i = 0; i < pairs; ++i) {
@@ -312,8 +314,9 @@ void Designer::Warship() {
     }
   }
   // Superstructure and bridge.
-  Part deck = Body(L_ * r_.Uniform(0.1f, 0.2f), L_ * r_.Uniform(0.62f, 0.78f), W_ * r_.Uniform(0.42f, 0.6f),
-                   H_ * r_.Uniform(0.3f, 0.5f), 0.2f, 0.8f, 3.0f, Material::kPlating);
+  Part deck =
+      Body(L_ * r_.Uniform(0.1f, 0.2f), L_ * r_.Uniform(0.62f, 0.78f), W_ * r_.Uniform(0.42f, 0.6f),
+           H_ * r_.Uniform(0.3f, 0.5f), 0.2f, 0.8f, 3.0f, Material::kPlating);
   deck.stacked = true;
   m_.parts.push_back(deck);
   float bridgeU = deck.profileU.back() - L_ * 0.14f;
@@ -417,7 +420,8 @@ void Designer::Freighter() {
   Part module = Body(moduleStart - L_ * 0.04f, L_, W_ * r_.Uniform(0.5f, 0.7f), H_ * 0.85f,
                      r_.Uniform(0.2f, 0.5f), 0.8f, 2.5f);
   m_.parts.push_back(module);
-  Paint(L_ - L_ * 0.07f, L_ - L_ * 0.04f, 0, W_ * 0.35f, Material::kGlass, {Material::kHull, Material::kPlating});
+  Paint(L_ - L_ * 0.07f, L_ - L_ * 0.04f, 0, W_ * 0.35f, Material::kGlass,
+        {Material::kHull, Material::kPlating});
   Stripe(moduleStart + L_ * 0.03f, std::max(1.0f, L_ * 0.025f));
   // Cargo: rows of containers or tanks along the spine.
   int rows = std::clamp(2 + hull_.cargo / 120 + r_.Int(0, 1), 2, 7);

@@ -52,7 +52,8 @@ ShipPictures MakeShipPictures(const HullTraits& hull) {
   placement.tailX = kShipPictureWidth / 2.0f - half * c;
   placement.centreY = kShipPictureHeight / 2.0f + half * s;
   RenderShip(model, image, placement);
-  for (Color& c : image.pixels) c = Clamped(c);
+  for (Color& c : image.pixels)
+    c = Clamped(c);
   out.rendered = image;
 
   // 256 colours: black from the UI colours, the rest from 64 of its own.
@@ -60,21 +61,27 @@ ShipPictures MakeShipPictures(const HullTraits& hull) {
   std::vector<Color> own256 = ChoosePalette(image, palette256, kOwnColors256);
   palette256.insert(palette256.end(), own256.begin(), own256.end());
   std::vector<int> usable256;
-  for (size_t i = 0; i < palette256.size(); ++i) usable256.push_back(static_cast<int>(i));
+  for (size_t i = 0; i < palette256.size(); ++i)
+    usable256.push_back(static_cast<int>(i));
   std::vector<int> mapped256 = MapToPalette(image, palette256, usable256, 0.3f);
   std::vector<uint8_t> pixels256;
-  for (int i : mapped256) pixels256.push_back(static_cast<uint8_t>(i == 0 ? 0 : kFirstOwnColor256 + i - 1));
+  for (int i : mapped256)
+    pixels256.push_back(static_cast<uint8_t>(i == 0 ? 0 : kFirstOwnColor256 + i - 1));
   out.form256 = EncodePicture256(kShipPictureWidth, kShipPictureHeight, own256, pixels256);
 
   // 16 colours: the UI colours plus five of its own at 10..14.
   std::vector<Color> fixed16;
-  for (int i : kUiColorsForShips) fixed16.push_back(UiColor(i));
+  for (int i : kUiColorsForShips)
+    fixed16.push_back(UiColor(i));
   std::vector<Color> own16 = ChoosePalette(image, fixed16, kOwnColors16);
   std::vector<Color> palette16(16);
-  for (int i = 0; i < 16; ++i) palette16[i] = UiColor(i);
-  for (int i = 0; i < kOwnColors16; ++i) palette16[kFirstOwnColor16 + i] = own16[i];
+  for (int i = 0; i < 16; ++i)
+    palette16[i] = UiColor(i);
+  for (int i = 0; i < kOwnColors16; ++i)
+    palette16[kFirstOwnColor16 + i] = own16[i];
   std::vector<int> usable16(std::begin(kUiColorsForShips), std::end(kUiColorsForShips));
-  for (int i = 0; i < kOwnColors16; ++i) usable16.push_back(kFirstOwnColor16 + i);
+  for (int i = 0; i < kOwnColors16; ++i)
+    usable16.push_back(kFirstOwnColor16 + i);
   std::vector<int> mapped16 = MapToPalette(image, palette16, usable16, 0.85f);
   std::vector<uint8_t> pixels16(mapped16.begin(), mapped16.end());
   out.form16 = EncodePicture16(kShipPictureWidth, kShipPictureHeight, own16, pixels16);

@@ -72,7 +72,8 @@ class Rasterizer {
         y1 = std::min(y1, static_cast<int>(std::ceil(p_.centreY * p_.supersample)) - 1);
       }
       for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) visit(x, y, U(x), V(y));
+        for (int x = x0; x <= x1; ++x)
+          visit(x, y, U(x), V(y));
       }
     }
   }
@@ -99,7 +100,8 @@ float Interpolate(const std::vector<float>& xs, const std::vector<float>& ys, fl
   if (x <= xs.front()) return ys.front();
   if (x >= xs.back()) return ys.back();
   size_t i = 1;
-  while (xs[i] < x) ++i;
+  while (xs[i] < x)
+    ++i;
   // Smooth between the two points, with the neighbours' slopes (Catmull-Rom).
   float t = (x - xs[i - 1]) / (xs[i] - xs[i - 1]);
   float p0 = ys[i > 1 ? i - 2 : i - 1], p1 = ys[i - 1], p2 = ys[i],
@@ -221,8 +223,9 @@ Color Albedo(const ShipColors& colors, Material m, int tint, float plateNoise) {
     case Material::kDeck:
       return colors.deck * (1 + 0.04f * plateNoise);
     case Material::kCargo:
-      return colors.cargo.empty() ? colors.hull
-                                  : colors.cargo[tint % colors.cargo.size()] * (1 + 0.05f * plateNoise);
+      return colors.cargo.empty()
+                 ? colors.hull
+                 : colors.cargo[tint % colors.cargo.size()] * (1 + 0.05f * plateNoise);
     default:
       return colors.dark;
   }
@@ -231,7 +234,8 @@ Color Albedo(const ShipColors& colors, Material m, int tint, float plateNoise) {
 // Blurs the height field (a box of `radius` samples, twice) for the occlusion term.
 std::vector<float> Blurred(const Field& f, int radius) {
   std::vector<float> a(f.h.size()), b(f.h.size());
-  for (size_t i = 0; i < a.size(); ++i) a[i] = std::max(f.h[i], 0.0f);
+  for (size_t i = 0; i < a.size(); ++i)
+    a[i] = std::max(f.h[i], 0.0f);
   for (int pass = 0; pass < 2; ++pass) {
     for (int y = 0; y < f.height; ++y) {
       float sum = 0;
@@ -284,7 +288,8 @@ void RenderShip(const ShipModel& model, Image& target, const ShipPlacement& plac
   field.material.assign(field.h.size(), Material::kNone);
   field.tint.assign(field.h.size(), 0);
   Rasterizer raster(field, local);
-  for (const Part& part : model.parts) raster.Draw(part);
+  for (const Part& part : model.parts)
+    raster.Draw(part);
   // Screen directions of the ship's forward axis and of the field's downward axis.
   const float fx = std::cos(placement.angle), fy = -std::sin(placement.angle);
   const float downX = -fy, downY = fx;
@@ -365,8 +370,8 @@ void RenderShip(const ShipModel& model, Image& target, const ShipPlacement& plac
       }
       float occlusion = std::clamp(1 - (blurred[at] - h0) / (2.5f * unit), 0.45f, 1.0f);
       float diffuse = std::max(0.0f, nx * light.x + ny * light.y + nz * light.z);
-      float specular =
-          std::pow(std::max(0.0f, (nx * hx + ny * hy + nz * hz) / hn), m == Material::kDark ? 12.0f : 28.0f);
+      float specular = std::pow(std::max(0.0f, (nx * hx + ny * hy + nz * hz) / hn),
+                                m == Material::kDark ? 12.0f : 28.0f);
       if (shadow) {
         diffuse *= 0.22f;
         specular = 0;

@@ -12,7 +12,8 @@ class ValueNoise {
  public:
   ValueNoise(Random& random, int width, int height, int cell)
       : cell_(cell), columns_(width / cell + 2), rows_(height / cell + 2) {
-    for (int i = 0; i < columns_ * rows_; ++i) values_.push_back(random.Unit());
+    for (int i = 0; i < columns_ * rows_; ++i)
+      values_.push_back(random.Unit());
   }
   float At(float x, float y) const {
     float fx = x / cell_, fy = y / cell_;

@@ -31,7 +31,8 @@ namespace {
 // number, hulls 104 and 105 the fixed pictures 152 and 153.
 std::vector<int> PictureNumbers() {
   std::vector<int> numbers;
-  for (int p = 1; p <= 103; ++p) numbers.push_back(p);
+  for (int p = 1; p <= 103; ++p)
+    numbers.push_back(p);
   numbers.push_back(152);
   numbers.push_back(153);
   return numbers;
@@ -100,7 +101,8 @@ int main(int argc, char** argv) {
       for (int x = 0; x < kShipPictureWidth * zoom; ++x) {
         const Color& c = pictures.rendered.at(x / zoom, y / zoom);
         size_t at = (size_t(cy * kShipPictureHeight * zoom + y) * sheetWidth +
-                     cx * kShipPictureWidth * zoom + x) * 3;
+                     cx * kShipPictureWidth * zoom + x) *
+                    3;
         sheet[at] = static_cast<uint8_t>(c.r * 255);
         sheet[at + 1] = static_cast<uint8_t>(c.g * 255);
         sheet[at + 2] = static_cast<uint8_t>(c.b * 255);

@@ -30,13 +30,16 @@ constexpr int kTileSize = 64;
 class TileNoise {
  public:
   TileNoise(Random& random, int cellsX, int cellsY) : cx_(cellsX), cy_(cellsY) {
-    for (int i = 0; i < cx_ * cy_; ++i) v_.push_back(random.Uniform(-1, 1));
+    for (int i = 0; i < cx_ * cy_; ++i)
+      v_.push_back(random.Uniform(-1, 1));
   }
   float At(float x, float y) const {
     float fx = x * cx_ / kTileSize, fy = y * cy_ / kTileSize;
     int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
     float tx = Smoothstep(0, 1, fx - ix), ty = Smoothstep(0, 1, fy - iy);
-    auto v = [&](int a, int b) { return v_[((b % cy_ + cy_) % cy_) * cx_ + (a % cx_ + cx_) % cx_]; };
+    auto v = [&](int a, int b) {
+      return v_[((b % cy_ + cy_) % cy_) * cx_ + (a % cx_ + cx_) % cx_];
+    };
     float top = v(ix, iy) + (v(ix + 1, iy) - v(ix, iy)) * tx;
     float bottom = v(ix, iy + 1) + (v(ix + 1, iy + 1) - v(ix, iy + 1)) * tx;
     return top + (bottom - top) * ty;
@@ -68,16 +71,22 @@ std::vector<uint8_t> ToIndices(const std::vector<float>& level, int low, int hig
 // the top and left and falls dark at the bottom and right, and a rivet in each
 // corner.
 std::vector<float> PanelLevels(Random& random) {
-  TileNoise mottle(random, 4, 4);
-  TileNoise streaks(random, 2, 32);
+  TileNoise mottle(random, 8, 8);
+  TileNoise streaks(random, 4, 64);
   std::vector<float> level(kTileSize * kTileSize);
   for (int y = 0; y < kTileSize; ++y) {
     for (int x = 0; x < kTileSize; ++x) {
-      float v = 0.5f + 0.12f * mottle.At(x, y) + 0.08f * streaks.At(x, y);
-      if (x == 0 || y == 0) v = 0.95f;
-      else if (x == kTileSize - 1 || y == kTileSize - 1) v = 0.0f;
-      else if (x == 1 || y == 1) v = std::max(v, 0.75f);
-      else if (x == kTileSize - 2 || y == kTileSize - 2) v = std::min(v, 0.2f);
+      // A faint light from the upper left across the plate.
+      float sheen = 0.06f * (1 - (x + y) / float(2 * kTileSize));
+      float v = 0.47f + sheen + 0.05f * mottle.At(x, y) + 0.1f * streaks.At(x, y);
+      if (x == 0 || y == 0)
+        v = 0.95f;
+      else if (x == kTileSize - 1 || y == kTileSize - 1)
+        v = 0.0f;
+      else if (x == 1 || y == 1)
+        v = std::max(v, 0.75f);
+      else if (x == kTileSize - 2 || y == kTileSize - 2)
+        v = std::min(v, 0.2f);
       level[size_t(y) * kTileSize + x] = v;
     }
   }
@@ -132,8 +141,8 @@ int main(int argc, char** argv) {
   Random random(static_cast<uint64_t>(params.Number("seed", 1)));
   auto panel = ToIndices(PanelLevels(random), static_cast<int>(params.Number("panel_low", 50)),
                          static_cast<int>(params.Number("panel_high", 55)));
-  auto frame = ToIndices(FrameLevels(random), static_cast<int>(params.Number("frame_low", 48)),
-                         static_cast<int>(params.Number("frame_high", 53)));
+  auto frame = ToIndices(FrameLevels(random), static_cast<int>(params.Number("frame_low", 49)),
+                         static_cast<int>(params.Number("frame_high", 54)));
   const std::string panelName = "tile_04500.til", frameName = "tile_04501.til";
   if (!tools::WriteWholeFile(out + "/" + panelName, EncodeTile(kTileSize, kTileSize, panel)) ||
       !tools::WriteWholeFile(out + "/" + frameName, EncodeTile(kTileSize, kTileSize, frame))) {

@@ -4,8 +4,8 @@
 //   mktitle --params TITLE.TXT --out TITLE.VN [--font TTF] [--preview PNG]
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -120,7 +120,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--zoom") == 0) zoom = std::max(1, std::atoi(argv[i + 1]));
   }
   if (paramsPath.empty() || out.empty()) {
-    std::fprintf(stderr, "usage: mktitle --params TITLE.TXT --out TITLE.VN [--font TTF] [--preview PNG]\n");
+    std::fprintf(stderr,
+                 "usage: mktitle --params TITLE.TXT --out TITLE.VN [--font TTF] [--preview PNG]\n");
     return 2;
   }
   Parameters params;
@@ -132,7 +133,8 @@ int main(int argc, char** argv) {
   Random random(static_cast<uint64_t>(params.Number("seed", 1)));
   Image image(kWidth, kHeight);
   for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) image.at(x, y) = Mix(Rgb8(4, 6, 18), Rgb8(0, 0, 4), y / float(kHeight));
+    for (int x = 0; x < kWidth; ++x)
+      image.at(x, y) = Mix(Rgb8(4, 6, 18), Rgb8(0, 0, 4), y / float(kHeight));
   }
   DrawNebula(image, random, Rgb8(170, 70, 170), Rgb8(40, 50, 150), 0.45f);
   DrawStarfield(image, random, 0.02f, 0.9f);
@@ -163,11 +165,13 @@ int main(int argc, char** argv) {
   }
   DrawName(image, name, 14, 8);
   PaintMask(image, subtitle, 18, 8 + name.height + 1, Rgb8(170, 200, 240));
-  for (Color& c : image.pixels) c = Clamped(c);
+  for (Color& c : image.pixels)
+    c = Clamped(c);
 
   std::vector<Color> palette = ChoosePalette(image, {}, 256);
   std::vector<int> usable;
-  for (int i = 0; i < 256; ++i) usable.push_back(i);
+  for (int i = 0; i < 256; ++i)
+    usable.push_back(i);
   std::vector<int> mapped = MapToPalette(image, palette, usable, 0.4f);
   std::vector<uint8_t> pixels(mapped.begin(), mapped.end());
   Bytes file = EncodeTitle(pixels, palette);
