@@ -1,5 +1,6 @@
 #include "art/quantize.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -78,9 +79,11 @@ std::vector<Color> ChoosePalette(const Image& image, const std::vector<Color>& f
   }
   while (centres.size() < firstFree + freeColors)
     centres.push_back(Color{});
+  std::vector<Color> sums(centres.size());
+  std::vector<float> weights(centres.size());
   for (int iteration = 0; iteration < 20; ++iteration) {
-    std::vector<Color> sums(centres.size());
-    std::vector<float> weights(centres.size(), 0);
+    std::fill(sums.begin(), sums.end(), Color{});
+    std::fill(weights.begin(), weights.end(), 0.0f);
     for (const Sample& s : samples) {
       int i = Nearest(s.color, centres);
       sums[i] += s.color * s.weight;

@@ -92,7 +92,7 @@ void Designer::ChooseColors() {
 
 void Designer::ChooseSize() {
   t_ = SizeClass(hull_.mass);
-  L_ = 40 + 72 * std::pow(t_, 0.9f) + r_.Uniform(-2, 2);
+  L_ = 46 + 66 * std::pow(t_, 0.9f) + r_.Uniform(-2, 2);
   float widthFactor = 0.10f + 0.07f * t_;
   if (role_ == ShipRole::kCarrier) widthFactor *= 1.35f;
   if (role_ == ShipRole::kFreighter) widthFactor *= 0.95f;
@@ -362,14 +362,32 @@ void Designer::Warship() {
 
 void Designer::Carrier() {
   float exponent = 3.5f + r_.Uniform(0, 1.5f);
-  m_.parts.push_back(Body(0, L_, W_, H_ * 0.85f, r_.Uniform(0.3f, 0.55f), 0.85f, exponent));
+  // Some carriers ride on two hulls joined by the deck, others on one broad hull.
+  bool twin = r_.Chance(0.35f);
+  if (twin) {
+    // A hull off the centre line is mirrored into a pair.
+    Part hull;
+    hull.shape = Part::Shape::kCapsule;
+    hull.material = Material::kHull;
+    hull.u0 = W_ * 0.4f;
+    hull.u1 = L_ * r_.Uniform(0.85f, 1.0f) - W_ * 0.4f;
+    hull.v0 = W_ * 0.55f;
+    hull.radius = W_ * 0.45f;
+    hull.height = H_ * 0.8f;
+    m_.parts.push_back(hull);
+    m_.parts.push_back(
+        Body(L_ * 0.05f, L_ * 0.8f, W_ * 0.5f, H_ * 0.6f, 0.6f, 0.8f, 3.0f, Material::kPlating));
+  } else {
+    m_.parts.push_back(
+        Body(0, L_, W_, H_ * 0.85f, r_.Uniform(0.15f, 0.55f), r_.Uniform(0.7f, 0.9f), exponent));
+  }
   // Side hangar pods on the heavier carriers.
-  if (t_ > 0.45f && r_.Chance(0.7f)) {
+  if (!twin && t_ > 0.45f && r_.Chance(0.6f)) {
     Part pod;
     pod.shape = Part::Shape::kCapsule;
     pod.material = Material::kPlating;
-    pod.u0 = L_ * 0.18f;
-    pod.u1 = L_ * 0.7f;
+    pod.u0 = L_ * r_.Uniform(0.12f, 0.25f);
+    pod.u1 = L_ * r_.Uniform(0.6f, 0.75f);
     pod.v0 = W_ * 1.05f;
     pod.radius = W_ * 0.35f;
     pod.height = H_ * 0.6f;
@@ -384,13 +402,14 @@ void Designer::Carrier() {
   deck.stacked = true;
   deck.height = H_ * 0.18f;
   deck.bevel = 0.7f;
-  deck.polygon = {{d0, 0}, {d1, 0}, {d1 - L_ * 0.1f, deckW}, {d0 + L_ * 0.04f, deckW}};
+  float bowCut = L_ * r_.Uniform(0.02f, 0.2f), sternCut = L_ * r_.Uniform(0.0f, 0.08f);
+  deck.polygon = {{d0, 0}, {d1, 0}, {d1 - bowCut, deckW}, {d0 + sternCut, deckW}};
   m_.parts.push_back(deck);
   // Markings: a dashed centre line and edge lines.
   for (float u = d0 + 3; u < d1 - 4; u += 4.5f) {
     Paint(u, u + 2.2f, 0, 0.45f, Material::kLight, {Material::kDeck});
   }
-  Paint(d0 + 2, d1 - L_ * 0.12f, deckW - 1.3f, deckW - 0.7f, Material::kAccent, {Material::kDeck});
+  Paint(d0 + 2, d1 - bowCut - 2, deckW - 1.3f, deckW - 0.7f, Material::kAccent, {Material::kDeck});
   // Hangar openings along the deck.
   int hangars = std::clamp((hull_.bays + 1) / 2, 1, 5);
   float hu0 = L_ * 0.25f, hu1 = L_ * 0.7f;
