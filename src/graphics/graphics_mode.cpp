@@ -8,6 +8,8 @@
 #include "graphics/drawing.h"
 #include "graphics/palette.h"
 #include "graphics/text.h"
+#include "graphics/tile_image.h"
+#include "graphics/title_picture.h"
 #include "graphics/vesa_driver.h"
 #include "graphics/vesa_probe.h"
 #include "graphics/vga16_driver.h"
@@ -125,10 +127,8 @@ void InitGraphics(bool titleShown, uint32_t startTicks) {
   ChooseGlyphStrings();
   StartTimer();
 
-  // 5. Title wait (pictures): when titleShown, wait until
-  //    platform::BiosTicks() - startTicks >= 26, so the title stays up long enough.
-  (void)titleShown;
-  (void)startTicks;
+  // 5. The title picture stays up long enough to be seen.
+  WaitForTitle(titleShown, startTicks);
 
   // 6-7. The drawing engine of the mode; without one the start fails.
   GraphicsDriver* engine = nullptr;
@@ -150,8 +150,8 @@ void InitGraphics(bool titleShown, uint32_t startTicks) {
   textAccentColor = 2;
   textBackColor = -1;
 
-  // 10. Tiles (pictures): in 256-colour mode load resource 4500 as panelTile and
-  //     4501 as frameTile when they exist.
+  // 10. Background tiles (256-colour mode only).
+  LoadBackgroundTiles();
 
   // 11. Mouse shape (input): SetMouseShape with the arrow and hot spot (0, 0).
 
@@ -170,7 +170,7 @@ void InitGraphics(bool titleShown, uint32_t startTicks) {
 void DoneGraphics() {
   // User interface (windows): FlushDeferredClose, then CloseWindow until no window is
   // left; HidePointer.
-  // Tiles (pictures): free panelTile and frameTile.
+  FreeBackgroundTiles();
   delete activeDriver;
   activeDriver = nullptr;
   ClearFonts();

@@ -6,6 +6,7 @@
 
 #include "config/config_reader.h"
 #include "graphics/graphics_mode.h"
+#include "graphics/title_picture.h"
 #include "graphics/viewport.h"
 #include "hullfunc/assignment_store.h"
 #include "hullfunc/definition_file.h"
@@ -135,8 +136,9 @@ void RunHullcat(int argc, char** argv) {
   // 5. Game directory.
   CheckGameDirectory();
 
-  // 6. Title picture (shown by the pictures code once it exists).
-  titleShown = false;
+  // 6. Title picture.
+  titleShown =
+      !optNoTitle && ShowTitlePicture(programDirectory + "title.vn", kTitleVideoMemory, true) == 0;
 
   // 7. Without a title, say what is happening.
   if (!titleShown) platform::ConsoleWrite("Loading main data files...");

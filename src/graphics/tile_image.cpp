@@ -1,0 +1,73 @@
+#include "graphics/tile_image.h"
+
+#include "io/memory.h"
+#include "io/resource_catalogue.h"
+#include "io/resource_file.h"
+#include "util/bytes.h"
+#include "util/program_settings.h"
+
+namespace hullcat {
+
+namespace {
+
+constexpr int kTileWidthOffset = 2;
+constexpr int kTileHeightOffset = 4;
+
+void LoadTileResource(uint16_t id, TileImage*& image) {
+  if (theResources != nullptr && theResources->Select(id)) LoadTileImage(*theResources, image);
+}
+
+}  // namespace
+
+void LoadTileImage(Stream& stream, TileImage*& image) {
+  image = nullptr;
+  // A resource stream reads on into whatever follows the resource, so every read
+  // is measured against what is left of it first.
+  int32_t here = stream.GetPos();
+  int32_t size = stream.GetSize();
+  if (here < 0 || size - here < kTileHeaderBytes) return;
+  uint8_t header[kTileHeaderBytes];
+  ReadExact(stream, header, sizeof header);
+  if (stream.status != kStreamOk) return;
+  here += kTileHeaderBytes;
+  uint16_t width = ReadU16(header + kTileWidthOffset);
+  uint16_t height = ReadU16(header + kTileHeightOffset);
+  // Computed in 32 bits: a product that wraps in 16 bits would describe more
+  // pixels than the block holds.
+  uint32_t pixels = static_cast<uint32_t>(width) * height;
+  if (pixels == 0 || static_cast<uint32_t>(size - here) < pixels) return;
+  uint32_t bytes = pixels + kTileImageHeaderBytes;
+  auto* block = bytes <= kMaxTileImageBytes && LargestFreeBlock() >= bytes
+                    ? static_cast<uint8_t*>(AllocZeroed(bytes))
+                    : nullptr;
+  if (block == nullptr) {
+    stream.Seek(here + static_cast<int32_t>(pixels));
+    return;
+  }
+  WriteU16(block, width);
+  WriteU16(block + 2, height);
+  ReadExact(stream, block + kTileImageHeaderBytes, static_cast<uint16_t>(pixels));
+  if (stream.status != kStreamOk) {
+    FreeBlock(block);
+    return;
+  }
+  image = block;
+}
+
+void FreeTileImage(TileImage*& image) {
+  FreeBlock(image);
+  image = nullptr;
+}
+
+void LoadBackgroundTiles() {
+  if (!optForce256) return;
+  LoadTileResource(kResourcePanelTile, panelTile);
+  LoadTileResource(kResourceFrameTile, frameTile);
+}
+
+void FreeBackgroundTiles() {
+  FreeTileImage(panelTile);
+  FreeTileImage(frameTile);
+}
+
+}  // namespace hullcat
