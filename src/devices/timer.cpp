@@ -32,7 +32,9 @@ void StopTimer() {
   hooked = false;
 }
 
-void SetTimerDivisor(uint16_t newDivisor) { divisor = newDivisor; }
+void SetTimerDivisor(uint16_t newDivisor) {
+  divisor = newDivisor;
+}
 
 void ResetTimerService() {
   timerEnabled = true;
@@ -40,7 +42,11 @@ void ResetTimerService() {
   divisor = 0;
 }
 
-bool TimerHooked() { return hooked; }
-uint16_t TimerDivisor() { return divisor; }
+bool TimerHooked() {
+  return hooked;
+}
+uint16_t TimerDivisor() {
+  return divisor;
+}
 
 }  // namespace hullcat

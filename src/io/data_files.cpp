@@ -6,8 +6,8 @@
 #include "io/resource_cache.h"
 #include "io/resource_file.h"
 #include "platform/dos_files.h"
-#include "util/program_settings.h"
 #include "util/fatal_error.h"
+#include "util/program_settings.h"
 
 namespace hullcat {
 

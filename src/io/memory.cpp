@@ -33,10 +33,18 @@ void* TakeBlock(uint32_t size) {
 
 }  // namespace
 
-void SetHeapLimit(uint32_t bytes) { heapLimit = bytes; }
-uint32_t HeapLimit() { return heapLimit; }
-uint32_t HeapBytesInUse() { return heapInUse; }
-uint32_t LargestFreeBlock() { return heapInUse >= heapLimit ? 0 : heapLimit - heapInUse; }
+void SetHeapLimit(uint32_t bytes) {
+  heapLimit = bytes;
+}
+uint32_t HeapLimit() {
+  return heapLimit;
+}
+uint32_t HeapBytesInUse() {
+  return heapInUse;
+}
+uint32_t LargestFreeBlock() {
+  return heapInUse >= heapLimit ? 0 : heapLimit - heapInUse;
+}
 
 void* AllocZeroed(uint32_t size) {
   while (LargestFreeBlock() < size) {

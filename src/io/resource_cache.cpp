@@ -213,7 +213,9 @@ size_t UnpackResource(const uint8_t* packed, size_t packedSize, uint8_t* out, si
 
 MemoryBlockStream::MemoryBlockStream(MemHandle* lockedHandle) : handle(lockedHandle) {}
 
-MemoryBlockStream::~MemoryBlockStream() { UnlockHandle(handle); }
+MemoryBlockStream::~MemoryBlockStream() {
+  UnlockHandle(handle);
+}
 
 uint16_t MemoryBlockStream::Read(void* buffer, uint16_t count) {
   uint16_t left = position < handle->size ? static_cast<uint16_t>(handle->size - position) : 0;
@@ -235,8 +237,12 @@ void MemoryBlockStream::Seek(int32_t newPosition) {
   position = static_cast<uint16_t>(newPosition & 0xFFFF);
 }
 
-int32_t MemoryBlockStream::GetPos() { return position; }
+int32_t MemoryBlockStream::GetPos() {
+  return position;
+}
 
-int32_t MemoryBlockStream::GetSize() { return handle->size; }
+int32_t MemoryBlockStream::GetSize() {
+  return handle->size;
+}
 
 }  // namespace hullcat

@@ -44,9 +44,15 @@ void ReleaseHandles();
 
 uint32_t ResidentBytes();
 uint32_t LockedBytes();
-inline uint32_t SwappedBytes() { return 0; }
-inline uint32_t SwapFreeBytes() { return 0; }
-inline uint32_t SwapHoleBytes() { return 0; }
+inline uint32_t SwappedBytes() {
+  return 0;
+}
+inline uint32_t SwapFreeBytes() {
+  return 0;
+}
+inline uint32_t SwapHoleBytes() {
+  return 0;
+}
 
 // Unpacks the packed resource format (16-bit unpacked size, 2 bytes not read, then
 // chunks of 16-bit output count, escape byte and codes; a count of 0 ends them) into

@@ -37,7 +37,9 @@ ResourceFile::~ResourceFile() {
   delete file;
 }
 
-uint16_t ResourceFile::Read(void* buffer, uint16_t count) { return current->Read(buffer, count); }
+uint16_t ResourceFile::Read(void* buffer, uint16_t count) {
+  return current->Read(buffer, count);
+}
 
 namespace {
 
@@ -54,9 +56,13 @@ void ResourceFile::Seek(int32_t position) {
   current->Seek(Clamp32(static_cast<int64_t>(position) + base));
 }
 
-int32_t ResourceFile::GetPos() { return Clamp32(static_cast<int64_t>(current->GetPos()) - base); }
+int32_t ResourceFile::GetPos() {
+  return Clamp32(static_cast<int64_t>(current->GetPos()) - base);
+}
 
-int32_t ResourceFile::GetSize() { return size; }
+int32_t ResourceFile::GetSize() {
+  return size;
+}
 
 bool ResourceFile::Select(uint16_t id) {
   bool found = false;
@@ -88,7 +94,8 @@ bool ResourceFile::Select(uint16_t id) {
 
 void ResourceFile::Append(ResourceFile* other) {
   ResourceFile* last = this;
-  while (last->next != nullptr) last = last->next;
+  while (last->next != nullptr)
+    last = last->next;
   last->next = other;
 }
 

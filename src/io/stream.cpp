@@ -14,16 +14,28 @@ void AbstractMethod() {
   platform::Halt(255);
 }
 
-uint16_t Stream::Read(void*, uint16_t) { AbstractMethod(); }
-uint16_t Stream::Write(const void*, uint16_t) { AbstractMethod(); }
+uint16_t Stream::Read(void*, uint16_t) {
+  AbstractMethod();
+}
+uint16_t Stream::Write(const void*, uint16_t) {
+  AbstractMethod();
+}
 void Stream::Error(int16_t code, int16_t info) {
   status = code;
   errorInfo = info;
 }
-void Stream::Seek(int32_t) { AbstractMethod(); }
-void Stream::Truncate() { AbstractMethod(); }
-int32_t Stream::GetPos() { AbstractMethod(); }
-int32_t Stream::GetSize() { AbstractMethod(); }
+void Stream::Seek(int32_t) {
+  AbstractMethod();
+}
+void Stream::Truncate() {
+  AbstractMethod();
+}
+int32_t Stream::GetPos() {
+  AbstractMethod();
+}
+int32_t Stream::GetSize() {
+  AbstractMethod();
+}
 
 FileStream::FileStream(std::string_view name, uint16_t mode) {
   int16_t result = platform::DosOpen(name.substr(0, kMaxDosNameLength), mode, &handle);

@@ -37,8 +37,14 @@ void IdleUntilNextTick() {
   }
 }
 
-void UseVirtualClock(bool on) { virtualClock = on; }
-bool VirtualClockInUse() { return virtualClock; }
-void SetIdleHook(IdleHook hook) { idleHook = hook; }
+void UseVirtualClock(bool on) {
+  virtualClock = on;
+}
+bool VirtualClockInUse() {
+  return virtualClock;
+}
+void SetIdleHook(IdleHook hook) {
+  idleHook = hook;
+}
 
 }  // namespace hullcat::platform

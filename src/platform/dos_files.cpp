@@ -14,9 +14,13 @@ namespace hullcat::platform {
 
 namespace {
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(char c) {
+  return c == '\\' || c == '/';
+}
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -68,17 +72,20 @@ std::string HostPath(std::string_view dosName) {
   size_t pos = 0;
   if (!dosName.empty() && IsSeparator(dosName[0])) {
     result.push_back('/');
-    while (pos < dosName.size() && IsSeparator(dosName[pos])) ++pos;
+    while (pos < dosName.size() && IsSeparator(dosName[pos]))
+      ++pos;
   }
   while (pos < dosName.size()) {
     size_t end = pos;
-    while (end < dosName.size() && !IsSeparator(dosName[end])) ++end;
+    while (end < dosName.size() && !IsSeparator(dosName[end]))
+      ++end;
     std::string component(dosName.substr(pos, end - pos));
     result += ResolveComponent(result, component);
     pos = end;
     if (pos < dosName.size()) {
       result += '/';
-      while (pos < dosName.size() && IsSeparator(dosName[pos])) ++pos;
+      while (pos < dosName.size() && IsSeparator(dosName[pos]))
+        ++pos;
     }
   }
   return result;

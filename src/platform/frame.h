@@ -17,7 +17,9 @@ struct Frame {
 };
 
 // 6-bit DAC value widened to 8 bits.
-inline uint8_t WidenDac(uint8_t v) { return static_cast<uint8_t>((v << 2) | (v >> 4)); }
+inline uint8_t WidenDac(uint8_t v) {
+  return static_cast<uint8_t>((v << 2) | (v >> 4));
+}
 
 // The visible screen: 640 x 480 in the 640-wide modes, 320 x 200 in the title mode,
 // empty in text mode.

@@ -9,10 +9,18 @@ KeyboardVector keyboardVector = nullptr;
 
 }  // namespace
 
-uint8_t KeyboardFlags() { return keyboardFlags; }
-void SetKeyboardFlags(uint8_t flags) { keyboardFlags = flags; }
+uint8_t KeyboardFlags() {
+  return keyboardFlags;
+}
+void SetKeyboardFlags(uint8_t flags) {
+  keyboardFlags = flags;
+}
 
-KeyboardVector GetKeyboardVector() { return keyboardVector; }
-void SetKeyboardVector(KeyboardVector vector) { keyboardVector = vector; }
+KeyboardVector GetKeyboardVector() {
+  return keyboardVector;
+}
+void SetKeyboardVector(KeyboardVector vector) {
+  keyboardVector = vector;
+}
 
 }  // namespace hullcat::platform

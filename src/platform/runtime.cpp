@@ -35,21 +35,25 @@ void WriteDecimal(char*& out, unsigned value) {
     digits[n++] = static_cast<char>('0' + value % 10);
     value /= 10;
   } while (value != 0);
-  while (n > 0) *out++ = digits[--n];
+  while (n > 0)
+    *out++ = digits[--n];
 }
 
 void WriteHex4(char*& out, unsigned value) {
   static const char kDigits[] = "0123456789ABCDEF";
-  for (int shift = 12; shift >= 0; shift -= 4) *out++ = kDigits[(value >> shift) & 0xF];
+  for (int shift = 12; shift >= 0; shift -= 4)
+    *out++ = kDigits[(value >> shift) & 0xF];
 }
 
 // The run-time's own message for an error nobody reported.
 void WriteRuntimeLine() {
   char line[64];
   char* out = line;
-  for (const char* s = "Runtime error "; *s; ++s) *out++ = *s;
+  for (const char* s = "Runtime error "; *s; ++s)
+    *out++ = *s;
   WriteDecimal(out, static_cast<unsigned>(exitCode));
-  for (const char* s = " at "; *s; ++s) *out++ = *s;
+  for (const char* s = " at "; *s; ++s)
+    *out++ = *s;
   WriteHex4(out, errorAddr >> 16);
   *out++ = ':';
   WriteHex4(out, errorAddr & 0xFFFF);
@@ -156,14 +160,17 @@ void InstallFaultHandlers() {
       sigaltstack(&ss, nullptr);
     }
   }
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_sigaction = FaultHandler;
   action.sa_flags = SA_SIGINFO | SA_ONSTACK;
   sigemptyset(&action.sa_mask);
-  for (int signal : {SIGFPE, SIGSEGV, SIGBUS, SIGILL}) sigaction(signal, &action, nullptr);
+  for (int signal : {SIGFPE, SIGSEGV, SIGBUS, SIGILL})
+    sigaction(signal, &action, nullptr);
   std::set_terminate(TerminateHandler);
 }
 
-void SetExitHook(ExitHook hook) { exitHook = hook; }
+void SetExitHook(ExitHook hook) {
+  exitHook = hook;
+}
 
 }  // namespace hullcat::platform

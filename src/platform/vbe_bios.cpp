@@ -31,7 +31,9 @@ bool Lists(uint16_t mode) {
 
 }  // namespace
 
-VbeConfigurationData& VbeConfiguration() { return State().config; }
+VbeConfigurationData& VbeConfiguration() {
+  return State().config;
+}
 
 uint16_t VbeGetControllerInfo(uint8_t* buffer) {
   const VbeConfigurationData& c = State().config;
@@ -77,7 +79,9 @@ uint16_t VbeSetMode(uint16_t modeAndFlags, const uint8_t* crtcBlock) {
   return kVbeOk;
 }
 
-bool VbeLastModeUsedCrtc() { return State().lastModeUsedCrtc; }
+bool VbeLastModeUsedCrtc() {
+  return State().lastModeUsedCrtc;
+}
 
 void VbeSetWindowPosition(uint8_t window, uint16_t position) {
   VbeState& s = State();
@@ -86,9 +90,13 @@ void VbeSetWindowPosition(uint8_t window, uint16_t position) {
   s.windowMoves++;
 }
 
-uint16_t VbeWindowPosition(uint8_t window) { return window <= 1 ? State().windowPosition[window] : 0; }
+uint16_t VbeWindowPosition(uint8_t window) {
+  return window <= 1 ? State().windowPosition[window] : 0;
+}
 
-uint32_t VbeWindowMoves() { return State().windowMoves; }
+uint32_t VbeWindowMoves() {
+  return State().windowMoves;
+}
 
 bool VbeSetPaletteEntry(uint8_t index, uint8_t red, uint8_t green, uint8_t blue) {
   const VbeConfigurationData& c = State().config;
@@ -105,10 +113,16 @@ uint16_t VbeNearestPixelClock(uint32_t& clock, uint16_t mode) {
   return kVbeOk;
 }
 
-WindowsEmulationData& WindowsEmulation() { return State().windows; }
+WindowsEmulationData& WindowsEmulation() {
+  return State().windows;
+}
 
-uint16_t MultiplexWindowsCheck() { return State().windows.windows ? 0x0000 : 0x160A; }
+uint16_t MultiplexWindowsCheck() {
+  return State().windows.windows ? 0x0000 : 0x160A;
+}
 
-uint16_t DosTrueVersion() { return State().windows.ntDosBox ? 0x3205 : 0x0007; }
+uint16_t DosTrueVersion() {
+  return State().windows.ntDosBox ? 0x3205 : 0x0007;
+}
 
 }  // namespace hullcat::platform

@@ -39,7 +39,7 @@ struct VbeConfigurationData {
   bool present = true;
   uint16_t version = 0x0200;
   std::vector<uint16_t> modes = {0x0101};
-  uint16_t memoryBlocks = 16;  // 64 KB each
+  uint16_t memoryBlocks = 16;        // 64 KB each
   uint16_t modeAttributes = 0x009B;  // bit 0: supported
   uint8_t windowAAttributes = 0x07;  // exists, readable, writable
   uint8_t windowBAttributes = 0x00;

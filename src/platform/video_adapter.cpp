@@ -56,19 +56,24 @@ void BiosSetMode(uint8_t mode) {
   } else if (mode == kBiosModeVga16) {
     a.memory.assign(static_cast<size_t>(kSurfaceWidth) * kSurfaceRows, 0);
   }
-  for (int i = 0; i < 16; ++i) a.paletteRegisters[i] = static_cast<uint8_t>(i);
+  for (int i = 0; i < 16; ++i)
+    a.paletteRegisters[i] = static_cast<uint8_t>(i);
   a.changes++;
   ModeChanged();
 }
 
-uint8_t BiosGetMode() { return TheAdapter().biosMode; }
+uint8_t BiosGetMode() {
+  return TheAdapter().biosMode;
+}
 
 void BiosSetPaletteRegister(uint8_t reg, uint8_t value) {
   if (reg < 16) TheAdapter().paletteRegisters[reg] = value;
   TheAdapter().changes++;
 }
 
-uint8_t PaletteRegister(uint8_t reg) { return reg < 16 ? TheAdapter().paletteRegisters[reg] : 0; }
+uint8_t PaletteRegister(uint8_t reg) {
+  return reg < 16 ? TheAdapter().paletteRegisters[reg] : 0;
+}
 
 void SetVesaModeActive(bool active) {
   ModeChanging(active ? VideoMode::kVesa256 : ModeOfBiosNumber(TheAdapter().biosMode));
@@ -79,10 +84,16 @@ void SetVesaModeActive(bool active) {
   ModeChanged();
 }
 
-void SetModeChangeHook(ModeChangeHook hook) { TheAdapter().modeChangeHook = hook; }
-void SetModeLeaveHook(ModeLeaveHook hook) { TheAdapter().modeLeaveHook = hook; }
+void SetModeChangeHook(ModeChangeHook hook) {
+  TheAdapter().modeChangeHook = hook;
+}
+void SetModeLeaveHook(ModeLeaveHook hook) {
+  TheAdapter().modeLeaveHook = hook;
+}
 
-bool DisplayAcceptedMode() { return TheAdapter().displayAccepted; }
+bool DisplayAcceptedMode() {
+  return TheAdapter().displayAccepted;
+}
 
 VideoMode CurrentVideoMode() {
   const Adapter& a = TheAdapter();
@@ -97,7 +108,9 @@ uint8_t* VideoMemory() {
   return a.memory.empty() ? nullptr : a.memory.data();
 }
 
-size_t VideoMemorySize() { return TheAdapter().memory.size(); }
+size_t VideoMemorySize() {
+  return TheAdapter().memory.size();
+}
 
 void DacWritePortIndex(uint8_t index) {
   Adapter& a = TheAdapter();
@@ -119,7 +132,9 @@ void DacWritePortData(uint8_t value) {
   a.dacComponent = (a.dacComponent + 1) % 3;
 }
 
-DacEntry Dac(uint8_t index) { return TheAdapter().dac[index]; }
+DacEntry Dac(uint8_t index) {
+  return TheAdapter().dac[index];
+}
 
 void SetDac(uint8_t index, DacEntry entry) {
   TheAdapter().dac[index] = {static_cast<uint8_t>(entry.red & 0x3F),
@@ -128,7 +143,11 @@ void SetDac(uint8_t index, DacEntry entry) {
   TheAdapter().changes++;
 }
 
-uint32_t VideoChangeCount() { return TheAdapter().changes; }
-void NoteVideoChange() { TheAdapter().changes++; }
+uint32_t VideoChangeCount() {
+  return TheAdapter().changes;
+}
+void NoteVideoChange() {
+  TheAdapter().changes++;
+}
 
 }  // namespace hullcat::platform

@@ -19,9 +19,20 @@ constexpr int kUsageExitCode = 1;
 
 bool IsOptionCharacter(char c) {
   switch (c) {
-    case 'W': case 'w': case 'X': case 'x': case 'V': case 'v':
-    case 'B': case 'b': case 'A': case 'a': case 'T': case 't':
-    case '?': case '/':
+    case 'W':
+    case 'w':
+    case 'X':
+    case 'x':
+    case 'V':
+    case 'v':
+    case 'B':
+    case 'b':
+    case 'A':
+    case 'a':
+    case 'T':
+    case 't':
+    case '?':
+    case '/':
       return true;
     default:
       return false;
@@ -40,7 +51,8 @@ bool IsDirectory(const std::string& name) {
 bool IsDirectoryArgument(const std::string& argument) {
   if (argument.empty() || argument[0] != '/') return false;
   bool optionsOnly = true;
-  for (char c : argument) optionsOnly = optionsOnly && IsOptionCharacter(c);
+  for (char c : argument)
+    optionsOnly = optionsOnly && IsOptionCharacter(c);
   if (optionsOnly) return false;
   return IsDirectory(argument) || argument.find('/', 1) != std::string::npos;
 }

@@ -13,7 +13,8 @@ class Writer {
  public:
   Writer(char* out, size_t capacity) : out_(out), capacity_(capacity) {}
   void Text(const char* s) {
-    while (*s) Char(*s++);
+    while (*s)
+      Char(*s++);
   }
   void Char(char c) {
     if (length_ < capacity_) out_[length_++] = c;
@@ -25,7 +26,8 @@ class Writer {
       digits[n++] = static_cast<char>('0' + value % 10);
       value /= 10;
     } while (value != 0);
-    while (n > 0) Char(digits[--n]);
+    while (n > 0)
+      Char(digits[--n]);
   }
   // At least four upper-case hexadecimal digits.
   void Hex(uint32_t value) {
@@ -36,7 +38,8 @@ class Writer {
       digits[n++] = kDigits[value & 0xF];
       value >>= 4;
     } while (value != 0 || n < 4);
-    while (n > 0) Char(digits[--n]);
+    while (n > 0)
+      Char(digits[--n]);
   }
   size_t length() const { return length_; }
 

@@ -64,7 +64,9 @@ void SetHullShortName(int hull, const std::string& text) {
   std::memcpy(r.text, cut.data(), cut.size());
 }
 
-bool HullShortNamesPresent() { return hullShortNames != nullptr; }
+bool HullShortNamesPresent() {
+  return hullShortNames != nullptr;
+}
 
 void LoadHullSpecs() {
   OpenDataFile("hullspec.dat", kResourceHullspecDat);
@@ -83,9 +85,9 @@ void LoadHullSpecs() {
   SetHullShortName(0, "custom");
   for (int i = 0; i <= hullCount; ++i) {
     if (hullShortNames[i].length == 0) SetHullShortName(i, hullSpecs[i].Name());
-    hullSpecs[i].SetField(kHullPictureResource,
-                          static_cast<int16_t>(hullSpecs[i].Field(kHullPictureNumber) +
-                                               kPictureResourceBase));
+    hullSpecs[i].SetField(
+        kHullPictureResource,
+        static_cast<int16_t>(hullSpecs[i].Field(kHullPictureNumber) + kPictureResourceBase));
   }
   if (hullCount >= kHullWithFixedPictureA) {
     hullSpecs[kHullWithFixedPictureA].SetField(kHullPictureResource, kFixedPictureResourceA);

@@ -26,13 +26,21 @@ constexpr size_t kMaxComponentNameText = 31;
 
 }  // namespace
 
-std::string HullSpec::Name() const { return FieldToString(raw + kHullName, kHullNameLength); }
+std::string HullSpec::Name() const {
+  return FieldToString(raw + kHullName, kHullNameLength);
+}
 
-int16_t HullSpec::Field(int offset) const { return ReadI16(raw + offset); }
+int16_t HullSpec::Field(int offset) const {
+  return ReadI16(raw + offset);
+}
 
-void HullSpec::SetField(int offset, int16_t value) { WriteI16(raw + offset, value); }
+void HullSpec::SetField(int offset, int16_t value) {
+  WriteI16(raw + offset, value);
+}
 
-bool IsValidHull(int hull) { return hullSpecs != nullptr && hull >= 1 && hull <= hullCount; }
+bool IsValidHull(int hull) {
+  return hullSpecs != nullptr && hull >= 1 && hull <= hullCount;
+}
 
 std::string ComponentName(int kind, int index) {
   const uint8_t* field = nullptr;

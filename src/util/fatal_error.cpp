@@ -16,8 +16,12 @@ FatalStep dropMouse = nullptr;
 
 }  // namespace
 
-void SetFatalLeaveGraphics(FatalStep step) { leaveGraphics = step; }
-void SetFatalDropMouse(FatalStep step) { dropMouse = step; }
+void SetFatalLeaveGraphics(FatalStep step) {
+  leaveGraphics = step;
+}
+void SetFatalDropMouse(FatalStep step) {
+  dropMouse = step;
+}
 
 void FatalError(std::string_view message) {
   if (leaveGraphics != nullptr) leaveGraphics();

@@ -26,14 +26,18 @@ uint8_t* NewString(std::string_view s) {
   return p;
 }
 
-void DisposeString(uint8_t* p) { FreeBlock(p); }
+void DisposeString(uint8_t* p) {
+  FreeBlock(p);
+}
 
 std::string HeapStringText(const uint8_t* p) {
   if (p == nullptr) return std::string();
   return std::string(reinterpret_cast<const char*>(p + 1), p[0]);
 }
 
-void SetOutOfMemoryReport(OutOfMemoryReport report) { outOfMemoryReport = report; }
+void SetOutOfMemoryReport(OutOfMemoryReport report) {
+  outOfMemoryReport = report;
+}
 
 bool EnsureMemory(int32_t size, int onFail) {
   if (size <= kLargestGuardedBlock) {

@@ -39,10 +39,13 @@ std::string LowerCaseText(std::string_view text) {
   return out;
 }
 
-bool IsPathDelimiter(char c) { return c == ':' || c == '\\' || c == '/'; }
+bool IsPathDelimiter(char c) {
+  return c == ':' || c == '\\' || c == '/';
+}
 
 void ReplaceFileName(std::string& path, std::string_view name) {
-  while (!path.empty() && !IsPathDelimiter(path.back())) path.pop_back();
+  while (!path.empty() && !IsPathDelimiter(path.back()))
+    path.pop_back();
   path = CutString(path + std::string(name.substr(0, kMaxFileNameLength)), kMaxStringLength);
 }
 
@@ -67,9 +70,11 @@ std::string HexString(uint32_t value, int minDigits) {
 
 void TrimSpaces(std::string& s) {
   size_t end = s.size();
-  while (end > 0 && s[end - 1] == ' ') --end;
+  while (end > 0 && s[end - 1] == ' ')
+    --end;
   size_t begin = 0;
-  while (begin < end && s[begin] == ' ') ++begin;
+  while (begin < end && s[begin] == ' ')
+    ++begin;
   s = s.substr(begin, end - begin);
 }
 
@@ -110,7 +115,9 @@ void StringToField(void* field, size_t fieldLength, std::string_view s) {
   std::memset(bytes + n, ' ', fieldLength - n);
 }
 
-std::string IntToString(int32_t value) { return CutString(std::to_string(value), kMaxNumberText); }
+std::string IntToString(int32_t value) {
+  return CutString(std::to_string(value), kMaxNumberText);
+}
 
 std::string FormatNumber(int32_t value) {
   std::string t = IntToString(value);

@@ -15,8 +15,8 @@ namespace {
 TEST(OptionTree, SizeAndFirstBytes) {
   ASSERT_EQ(kOptionCount, 243u);
   ASSERT_EQ(kOptionTreeSize, 4957u);
-  const std::vector<uint8_t> start = {0x61, 0x4E, 0x03, 0xC4, 'l', 'l', 'o', 'w', 0x61, 0x87,
-                                      0x00, 0x64, 0x12, 0x00, 0xCE};
+  const std::vector<uint8_t> start = {0x61, 0x4E, 0x03, 0xC4, 'l',  'l',  'o', 'w',
+                                      0x61, 0x87, 0x00, 0x64, 0x12, 0x00, 0xCE};
   EXPECT_EQ(std::vector<uint8_t>(kOptionTree, kOptionTree + start.size()), start);
   const std::string run = "vancedrefinery";
   EXPECT_EQ(std::string(kOptionTree + 15, kOptionTree + 29), run);
@@ -29,7 +29,8 @@ TEST(OptionTree, SizeAndFirstBytes) {
 
 TEST(OptionTree, EveryNameIsFoundAndNoPrefixOrExtension) {
   std::set<std::string> names;
-  for (size_t i = 0; i < kOptionCount; ++i) names.insert(kOptionTable[i].name);
+  for (size_t i = 0; i < kOptionCount; ++i)
+    names.insert(kOptionTable[i].name);
   for (size_t i = 0; i < kOptionCount; ++i) {
     const OptionTableEntry& e = kOptionTable[i];
     std::string name = e.name;

@@ -32,7 +32,8 @@ TEST(CommandLineE2e, MissingGameDirectory) {
   RunResult r = RunHullcat({dir.path() + "nothing"});
   EXPECT_EQ(r.exitCode, 1);
   std::string upper = dir.path() + "NOTHING/";
-  for (char& c : upper) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+  for (char& c : upper)
+    c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
   EXPECT_EQ(r.out, "The specified game directory, '" + upper + "', does not exist.\n");
 }
 

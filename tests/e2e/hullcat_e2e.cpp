@@ -38,7 +38,8 @@ RunResult RunHullcat(const std::vector<std::string>& arguments, RunOptions optio
 
 ProgramCopy::ProgramCopy(const std::vector<std::string>& dataFiles) {
   CopyFile(kHullcatBinary, dir_.File("hullcat"));
-  for (const std::string& name : dataFiles) CopyFile(kBuildDir + "/" + name, dir_.File(name));
+  for (const std::string& name : dataFiles)
+    CopyFile(kBuildDir + "/" + name, dir_.File(name));
 }
 
 RunResult ProgramCopy::Run(const std::vector<std::string>& arguments, RunOptions options) const {

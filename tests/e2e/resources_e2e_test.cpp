@@ -7,7 +7,8 @@ namespace {
 
 std::string HullFile(size_t bytes) {
   std::string data(bytes, '\0');
-  for (size_t i = 0; i + 60 <= bytes; i += 60) data.replace(i, 4, "Hull");
+  for (size_t i = 0; i + 60 <= bytes; i += 60)
+    data.replace(i, 4, "Hull");
   return data;
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "support/program_runner.h"
 
 namespace hullcat::test {
@@ -32,8 +31,9 @@ TEST(RuntimeErrorE2e, EachKindIsReportedWithExitCode255) {
            {"exception", "\rUnexpected Runtime Error 217 - at "},
        }) {
     RunOptions options;
-    options.env["ASAN_OPTIONS"] = "detect_leaks=0:allow_user_segv_handler=1:handle_segv=0:"
-                                  "handle_sigbus=0:handle_sigfpe=0:use_sigaltstack=0";
+    options.env["ASAN_OPTIONS"] =
+        "detect_leaks=0:allow_user_segv_handler=1:handle_segv=0:"
+        "handle_sigbus=0:handle_sigfpe=0:use_sigaltstack=0";
     RunResult r = RunProgram(kProbe, {c.kind}, options);
     EXPECT_EQ(r.exitCode, 255) << c.kind << "\n" << r.out << r.err;
     ASSERT_EQ(r.out.compare(0, c.head.size(), c.head), 0) << c.kind << ": " << r.out << r.err;

@@ -38,7 +38,8 @@ TEST(Palette, TwoFiftySixColourLayout) {
   optMono = false;
   useVbePalette = false;
   ResetBrightness();
-  for (int i = 0; i < kUiPaletteEntries; ++i) uiPalette[i] = kDefaultUiPalette[i];
+  for (int i = 0; i < kUiPaletteEntries; ++i)
+    uiPalette[i] = kDefaultUiPalette[i];
   optForce256 = true;
   ApplyPalette();
   optForce256 = false;

@@ -46,7 +46,9 @@ TEST(LineReader, LineEndsAndEndOfFile) {
            {"a\nb\r", {{"a", 10, 0}, {"b", 0, -1}}},
            {"a\n\rb\n", {{"a", 10, 0}, {"b", 10, 0}, {"", 0, -1}}},
            {"ab", {{"ab", 0, -1}}},
-           {std::string("a\x1A" "b\n"), {{"a", 0, -1}}},
+           {std::string("a\x1A"
+                        "b\n"),
+            {{"a", 0, -1}}},
            {"", {{"", 0, -1}}},
        }) {
     EXPECT_EQ(ReadAll(c.bytes), c.lines) << testing::PrintToString(c.bytes);
@@ -54,8 +56,7 @@ TEST(LineReader, LineEndsAndEndOfFile) {
 }
 
 TEST(LineReader, TerminatorEndsALineLikeALineFeed) {
-  EXPECT_EQ(ReadAll("a\fb\n", 12),
-            (std::vector<Line>{{"a", 12, 0}, {"b", 10, 0}, {"", 0, -1}}));
+  EXPECT_EQ(ReadAll("a\fb\n", 12), (std::vector<Line>{{"a", 12, 0}, {"b", 10, 0}, {"", 0, -1}}));
 }
 
 TEST(LineReader, LongLinesAreCutAt255) {

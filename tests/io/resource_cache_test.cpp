@@ -93,11 +93,15 @@ TEST(Unpack, HostileDataStaysInsideBothBuffers) {
   for (const Case& c : std::vector<Case>{
            // Chunks claim more output than the header: the rest is dropped.
            {"overlong run", {3, 0, 0, 0, 3, 0, 0xFF, 0xFF, 200, 'x', 0, 0}, 3, "xxx"},
-           {"second chunk beyond size", {2, 0, 0, 0, 2, 0, 0, 'a', 'b', 2, 0, 0, 'c', 'd'}, 2,
+           {"second chunk beyond size",
+            {2, 0, 0, 0, 2, 0, 0, 'a', 'b', 2, 0, 0, 'c', 'd'},
+            2,
             "ab"},
            // Data that ends early leaves the rest as it was (zero).
            {"ends inside a chunk", {4, 0, 0, 0, 4, 0, 0, 'a', 'b'}, 4, std::string("ab\0\0", 4)},
-           {"ends inside a run", {4, 0, 0, 0, 4, 0, 0xEE, 'a', 0xEE, 3}, 4,
+           {"ends inside a run",
+            {4, 0, 0, 0, 4, 0, 0xEE, 'a', 0xEE, 3},
+            4,
             std::string("a\0\0\0", 4)},
            {"ends in a chunk header", {4, 0, 0, 0, 4}, 4, std::string(4, '\0')},
            {"no chunks", {4, 0}, 4, std::string(4, '\0')},
@@ -128,7 +132,8 @@ TEST(ResourceCache, LoadResourceUnpacksAndKeepsTheRawBlockUnlocked) {
 TEST(MemoryBlockStream, ReadsNoFurtherThanTheBlock) {
   test::ResourceState state;
   MemHandle* h = NewHandle(kHandleRawResource, 10);
-  for (int i = 0; i < 10; ++i) h->data[i] = static_cast<uint8_t>('0' + i);
+  for (int i = 0; i < 10; ++i)
+    h->data[i] = static_cast<uint8_t>('0' + i);
   MemoryBlockStream s(h);
   char buffer[8];
   EXPECT_EQ(s.Read(buffer, 8), 8);

@@ -24,7 +24,8 @@ TEST(ResourceFile, FirstEntryWithANumberWins) {
   tools::PutU16(file, 0);
   tools::PutU32(file, 8 + 11);
   tools::PutU16(file, 2);
-  for (char c : std::string("firstsecond")) file.push_back(static_cast<uint8_t>(c));
+  for (char c : std::string("firstsecond"))
+    file.push_back(static_cast<uint8_t>(c));
   for (auto [offset, size] : {std::pair{8u, 5u}, std::pair{13u, 6u}}) {
     tools::PutU16(file, 7);
     tools::PutU32(file, offset);
@@ -41,7 +42,8 @@ TEST(ResourceFile, FirstEntryWithANumberWins) {
 TEST(ResourceFile, ChainLooksFurtherDown) {
   ScratchDir dir;
   ResourceFile* head = test::OpenTestResources(dir, "a.res", {{1, ToBytes("head")}});
-  ResourceFile* tail = test::OpenTestResources(dir, "b.res", {{1, ToBytes("tail")}, {2, ToBytes("only in tail")}});
+  ResourceFile* tail =
+      test::OpenTestResources(dir, "b.res", {{1, ToBytes("tail")}, {2, ToBytes("only in tail")}});
   ResourceFile* empty = test::OpenTestResources(dir, "c.res", {});
   ASSERT_TRUE(head && tail && empty);
   empty->Append(head);
@@ -58,7 +60,8 @@ TEST(ResourceFile, ChainLooksFurtherDown) {
 
 TEST(ResourceFile, SeekAndGetPosAreRelativeToTheResource) {
   ScratchDir dir;
-  ResourceFile* r = test::OpenTestResources(dir, "a.res", {{1, ToBytes("xx")}, {2, ToBytes("0123456789abcdef")}});
+  ResourceFile* r =
+      test::OpenTestResources(dir, "a.res", {{1, ToBytes("xx")}, {2, ToBytes("0123456789abcdef")}});
   ASSERT_TRUE(r->Select(2));
   EXPECT_EQ(r->GetPos(), 0);
   r->Seek(10);
@@ -76,8 +79,8 @@ TEST(ResourceFile, DamagedDirectoryGivesZerosNotOverreads) {
   tools::PutU32(file, 8);
   tools::PutU16(file, 3);
   // Past the end of the file; a negative offset; a huge size.
-  for (auto [offset, size] : {std::pair{100000u, 4u}, std::pair{0xFFFFFFF0u, 4u},
-                              std::pair{8u, 0x7FFFFFFFu}}) {
+  for (auto [offset, size] :
+       {std::pair{100000u, 4u}, std::pair{0xFFFFFFF0u, 4u}, std::pair{8u, 0x7FFFFFFFu}}) {
     tools::PutU16(file, static_cast<uint16_t>(file.size()));
     tools::PutU32(file, offset);
     tools::PutU32(file, size);

@@ -80,12 +80,14 @@ TEST(ReadExact, ShortReadGivesZerosAndStatus4) {
   uint8_t buffer[8];
   std::memset(buffer, 0xAA, sizeof buffer);
   ReadExact(s, buffer, 8);
-  for (uint8_t b : buffer) EXPECT_EQ(b, 0);
+  for (uint8_t b : buffer)
+    EXPECT_EQ(b, 0);
   EXPECT_EQ(s.status, kStreamReadError);
   EXPECT_EQ(s.errorInfo, 0);
   std::memset(buffer, 0xAA, sizeof buffer);
   ReadExact(s, buffer, 8);
-  for (uint8_t b : buffer) EXPECT_EQ(b, 0);
+  for (uint8_t b : buffer)
+    EXPECT_EQ(b, 0);
   EXPECT_EQ(s.status, kStreamReadError);
 }
 

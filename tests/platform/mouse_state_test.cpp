@@ -9,7 +9,8 @@ class MouseStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // Every test starts with no button held (a reset keeps held buttons held).
-    for (uint8_t b : {kMouseLeft, kMouseRight, kMouseMiddle}) MouseButtonChanged(b, false);
+    for (uint8_t b : {kMouseLeft, kMouseRight, kMouseMiddle})
+      MouseButtonChanged(b, false);
     uint16_t buttons = 0;
     EXPECT_EQ(MouseReset(buttons), kMouseDriverPresent);
     EXPECT_EQ(buttons, kMouseButtonCount);

@@ -16,7 +16,9 @@ namespace {
 volatile int zero = 0;
 volatile int sink = 0;
 
-int Divide(int a) { return a / zero; }
+int Divide(int a) {
+  return a / zero;
+}
 
 int Recurse(int depth) {
   volatile char pad[512];

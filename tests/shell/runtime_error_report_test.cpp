@@ -14,9 +14,11 @@ std::string FirstLine(int code, uint32_t address) {
 }
 
 TEST(RuntimeErrorReport, LineHoldsCodeCategoryAndAddress) {
-  EXPECT_EQ(FirstLine(200, 0x1A2B0C3D), "\rUnexpected Runtime Error 200 - Divide by 0 - at 1A2B:0C3D");
+  EXPECT_EQ(FirstLine(200, 0x1A2B0C3D),
+            "\rUnexpected Runtime Error 200 - Divide by 0 - at 1A2B:0C3D");
   EXPECT_EQ(FirstLine(107, 0x00010002), "\rUnexpected Runtime Error 107 - at 0001:0002");
-  EXPECT_EQ(FirstLine(203, 0x12345), "\rUnexpected Runtime Error 203 - Out of Memory - at 0001:2345");
+  EXPECT_EQ(FirstLine(203, 0x12345),
+            "\rUnexpected Runtime Error 203 - Out of Memory - at 0001:2345");
 }
 
 TEST(RuntimeErrorReport, Categories) {

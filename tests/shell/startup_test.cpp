@@ -42,15 +42,17 @@ TEST(Startup, NoResourceFileIsFatal) {
 TEST(Startup, ExtraResourceFilesStandInFrontInReverseOrder) {
   test::ResourceState state;
   programDirectory = state.dir().path();
-  state.dir().Write("HULLCAT.RES", tools::BuildResourceFile({{1, ToBytes("main")}, {2, ToBytes("main")}, {3, ToBytes("main")}}));
-  state.dir().Write("extra.res", tools::BuildResourceFile({{1, ToBytes("extra")}, {2, ToBytes("extra")}}));
+  state.dir().Write(
+      "HULLCAT.RES",
+      tools::BuildResourceFile({{1, ToBytes("main")}, {2, ToBytes("main")}, {3, ToBytes("main")}}));
+  state.dir().Write("extra.res",
+                    tools::BuildResourceFile({{1, ToBytes("extra")}, {2, ToBytes("extra")}}));
   state.dir().Write("later.res", tools::BuildResourceFile({{1, ToBytes("later")}}));
-  state.dir().Write("vn-res.cfg",
-                    std::string("  extra.res ; the first extra file\r\n"
-                                "; only a comment\n"
-                                "\n"
-                                "missing.res\n"
-                                "later.res"));
+  state.dir().Write("vn-res.cfg", std::string("  extra.res ; the first extra file\r\n"
+                                              "; only a comment\n"
+                                              "\n"
+                                              "missing.res\n"
+                                              "later.res"));
   OpenMainResources();
   LoadExtraResources();
   EXPECT_EQ(ReadResource(1), "later");

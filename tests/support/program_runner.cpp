@@ -36,14 +36,17 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
     std::string key = entry.substr(0, entry.find('='));
     if (options.env.count(key) == 0) envStrings.push_back(entry);
   }
-  for (const auto& [key, value] : options.env) envStrings.push_back(key + "=" + value);
+  for (const auto& [key, value] : options.env)
+    envStrings.push_back(key + "=" + value);
   std::vector<char*> envp;
-  for (auto& s : envStrings) envp.push_back(s.data());
+  for (auto& s : envStrings)
+    envp.push_back(s.data());
   envp.push_back(nullptr);
   std::vector<std::string> argStrings{program};
   argStrings.insert(argStrings.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
-  for (auto& s : argStrings) argv.push_back(s.data());
+  for (auto& s : argStrings)
+    argv.push_back(s.data());
   argv.push_back(nullptr);
 
   pid_t pid = fork();

@@ -8,9 +8,9 @@
 namespace hullcat::test {
 
 struct RunOptions {
-  std::string workingDirectory;             // empty: the test's own
+  std::string workingDirectory;            // empty: the test's own
   std::map<std::string, std::string> env;  // added to (or replacing in) the environment
-  std::string input;                        // fed to standard input, then closed
+  std::string input;                       // fed to standard input, then closed
   int timeoutSeconds = 60;
 };
 

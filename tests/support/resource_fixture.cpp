@@ -8,7 +8,9 @@
 
 namespace hullcat::test {
 
-Bytes ToBytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes ToBytes(const std::string& s) {
+  return Bytes(s.begin(), s.end());
+}
 
 ResourceFile* OpenTestResources(const ScratchDir& dir, const std::string& name,
                                 const std::map<uint16_t, Bytes>& resources) {

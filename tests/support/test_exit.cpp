@@ -14,11 +14,15 @@ namespace hullcat::test {
 
 namespace {
 
-[[noreturn]] void ThrowingExit(int code) { throw ProgramExit{code}; }
+[[noreturn]] void ThrowingExit(int code) {
+  throw ProgramExit{code};
+}
 
 }  // namespace
 
-void InstallThrowingExitHook() { platform::SetExitHook(ThrowingExit); }
+void InstallThrowingExitHook() {
+  platform::SetExitHook(ThrowingExit);
+}
 
 std::string CaptureStdout(const std::function<void()>& body) {
   char path[] = "/tmp/hullcat-stdout-XXXXXX";
@@ -43,7 +47,8 @@ std::string CaptureStdout(const std::function<void()>& body) {
   lseek(fd, 0, SEEK_SET);
   char buffer[4096];
   ssize_t n;
-  while ((n = read(fd, buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<size_t>(n));
+  while ((n = read(fd, buffer, sizeof buffer)) > 0)
+    out.append(buffer, static_cast<size_t>(n));
   close(fd);
   unlink(path);
   return out;

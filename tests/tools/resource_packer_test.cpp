@@ -29,7 +29,8 @@ TEST(ResourcePacker, RoundTripsDataOfManySizesAndShapes) {
             data[i] = static_cast<uint8_t>((i / 300) % 3);
             break;
           case 2:  // short runs of few values
-            data[i] = static_cast<uint8_t>((random() % 4 == 0) ? random() % 3 : data[i ? i - 1 : 0]);
+            data[i] =
+                static_cast<uint8_t>((random() % 4 == 0) ? random() % 3 : data[i ? i - 1 : 0]);
             break;
           default:  // all one value
             data[i] = 0xFF;

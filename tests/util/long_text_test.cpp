@@ -28,7 +28,8 @@ TEST(AppendTextEntry, AppendsTheNumberedEntry) {
   AppendTextEntry(table.data(), table.size(), text, 2);
   AppendTextEntry(table.data(), table.size(), text, 1);
   EXPECT_EQ(text.text, "secondfirst");
-  for (int n : {0, -1, 3}) AppendTextEntry(table.data(), table.size(), text, n);
+  for (int n : {0, -1, 3})
+    AppendTextEntry(table.data(), table.size(), text, n);
   AppendTextEntry(nullptr, 0, text, 1);
   EXPECT_EQ(text.text, "secondfirst");
 }

@@ -21,7 +21,8 @@ Bytes EncodeChunk(const uint8_t* data, size_t size, uint8_t escape) {
   while (i < size) {
     uint8_t value = data[i];
     size_t run = 1;
-    while (i + run < size && run < kLongestRun && data[i + run] == value) ++run;
+    while (i + run < size && run < kLongestRun && data[i + run] == value)
+      ++run;
     if (run >= kShortestRun || value == escape) {
       codes.push_back(escape);
       codes.push_back(static_cast<uint8_t>(run));
@@ -40,12 +41,16 @@ void PutU16(Bytes& out, uint16_t value) {
   out.push_back(static_cast<uint8_t>(value));
   out.push_back(static_cast<uint8_t>(value >> 8));
 }
-void PutI16(Bytes& out, int16_t value) { PutU16(out, static_cast<uint16_t>(value)); }
+void PutI16(Bytes& out, int16_t value) {
+  PutU16(out, static_cast<uint16_t>(value));
+}
 void PutU32(Bytes& out, uint32_t value) {
   PutU16(out, static_cast<uint16_t>(value));
   PutU16(out, static_cast<uint16_t>(value >> 16));
 }
-void PutI32(Bytes& out, int32_t value) { PutU32(out, static_cast<uint32_t>(value)); }
+void PutI32(Bytes& out, int32_t value) {
+  PutU32(out, static_cast<uint32_t>(value));
+}
 
 void PutField(Bytes& out, const std::string& text, size_t width, bool padWithNul) {
   for (size_t i = 0; i < width; ++i) {
@@ -62,9 +67,11 @@ Bytes PackResource(const Bytes& data) {
     const uint8_t* chunk = data.data() + start;
     // The rarest byte value costs the least as the escape; try the few rarest.
     std::array<size_t, 256> counts{};
-    for (size_t i = 0; i < size; ++i) ++counts[chunk[i]];
+    for (size_t i = 0; i < size; ++i)
+      ++counts[chunk[i]];
     std::array<int, 256> order;
-    for (int v = 0; v < 256; ++v) order[v] = v;
+    for (int v = 0; v < 256; ++v)
+      order[v] = v;
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return counts[a] < counts[b]; });
     Bytes best;
@@ -98,7 +105,8 @@ Bytes BuildResourceFile(const std::map<uint16_t, Bytes>& resources) {
     out.insert(out.end(), data.begin(), data.end());
   }
   uint32_t directoryOffset = static_cast<uint32_t>(out.size());
-  for (int i = 0; i < 4; ++i) out[2 + i] = static_cast<uint8_t>(directoryOffset >> (8 * i));
+  for (int i = 0; i < 4; ++i)
+    out[2 + i] = static_cast<uint8_t>(directoryOffset >> (8 * i));
   out.insert(out.end(), directory.begin(), directory.end());
   return out;
 }

@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
   if (!depfile.empty()) {
     std::ofstream dep(depfile);
     dep << output << ":";
-    for (const std::string& in : inputs) dep << " \\\n  " << in;
+    for (const std::string& in : inputs)
+      dep << " \\\n  " << in;
     dep << "\n";
   }
   return 0;

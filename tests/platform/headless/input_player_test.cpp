@@ -18,7 +18,8 @@ class InputPlayerTest : public ::testing::Test {
     SetKeyboardFlags(0);
     SetKeyboardVector(nullptr);
     // No button held from an earlier test (a reset keeps held buttons held).
-    for (uint8_t b : {kMouseLeft, kMouseRight, kMouseMiddle}) MouseButtonChanged(b, false);
+    for (uint8_t b : {kMouseLeft, kMouseRight, kMouseMiddle})
+      MouseButtonChanged(b, false);
     uint16_t buttons = 0;
     MouseReset(buttons);
   }
