@@ -116,4 +116,13 @@ uint64_t SeedOf(const HullTraits& hull) {
   return HashText(hull.name) ^ (static_cast<uint64_t>(hull.pictureNumber) * 0x9E3779B97F4A7C15ull);
 }
 
+std::vector<int> BuiltInPictureNumbers() {
+  std::vector<int> numbers;
+  for (int p = 1; p <= 103; ++p)
+    numbers.push_back(p);
+  numbers.push_back(152);
+  numbers.push_back(153);
+  return numbers;
+}
+
 }  // namespace hullcat::art

@@ -35,6 +35,10 @@ ShipRole RoleOf(const HullTraits& hull);
 // out).
 std::vector<HullTraits> ReadHullRecords(const tools::Bytes& file);
 
+// The picture numbers the built-in ship list uses: hulls 1..103 their own number,
+// hulls 104 and 105 the fixed pictures 152 and 153.
+std::vector<int> BuiltInPictureNumbers();
+
 // The resource number of the 16-colour form of hull `hullNumber`'s picture.
 int PictureResourceOf(int hullNumber, const HullTraits& hull);
 

@@ -27,17 +27,6 @@ using namespace hullcat::art;
 
 namespace {
 
-// The picture numbers of the built-in ship list: hulls 1..103 use their own
-// number, hulls 104 and 105 the fixed pictures 152 and 153.
-std::vector<int> PictureNumbers() {
-  std::vector<int> numbers;
-  for (int p = 1; p <= 103; ++p)
-    numbers.push_back(p);
-  numbers.push_back(152);
-  numbers.push_back(153);
-  return numbers;
-}
-
 std::string FileName(int resource) {
   char name[32];
   std::snprintf(name, sizeof name, "ship_%05d.pic", resource);
@@ -66,7 +55,7 @@ int main(int argc, char** argv) {
   if (!hullsPath.empty() && tools::ReadWholeFile(hullsPath, hullFile)) {
     hulls = ReadHullRecords(hullFile);
   }
-  const std::vector<int> numbers = PictureNumbers();
+  const std::vector<int> numbers = BuiltInPictureNumbers();
   // The preview shows the pictures from --first on, --count of them, --zoom times.
   const int shown = std::clamp(static_cast<int>(numbers.size()) - first, 0, count);
   const int columns = std::min(12, std::max(shown, 1));

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "art/hull_traits.h"
 #include "art/lettering.h"
 #include "graphics/draw_state.h"
 #include "graphics/palette.h"
@@ -76,21 +77,12 @@ void LetterOnSheet(Sheet& sheet, int x, int y, const std::string& text) {
   }
 }
 
-std::vector<int> PictureNumbers() {
-  std::vector<int> numbers;
-  for (int p = 1; p <= 103; ++p)
-    numbers.push_back(p);
-  numbers.push_back(152);
-  numbers.push_back(153);
-  return numbers;
-}
-
 platform::DacEntry ColorOf(uint8_t index, bool mode256) {
   return platform::Dac(mode256 ? index : platform::PaletteRegister(index & 0x0F));
 }
 
 bool ShipSheet(const std::string& path, bool mode256) {
-  const std::vector<int> numbers = PictureNumbers();
+  const std::vector<int> numbers = BuiltInPictureNumbers();
   const int rows = (static_cast<int>(numbers.size()) + kColumns - 1) / kColumns;
   const int pitchX = kCellWidth + kGap, pitchY = kCellHeight + kLabelHeight + kGap;
   Sheet sheet(kColumns * pitchX + kGap, rows * pitchY + kGap);
