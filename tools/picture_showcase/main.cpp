@@ -82,7 +82,7 @@ platform::DacEntry ColorOf(uint8_t index, bool mode256) {
 }
 
 bool ShipSheet(const std::string& path, bool mode256) {
-  const std::vector<int> numbers = BuiltInPictureNumbers();
+  const std::vector<int> numbers = art::BuiltInPictureNumbers();
   const int rows = (static_cast<int>(numbers.size()) + kColumns - 1) / kColumns;
   const int pitchX = kCellWidth + kGap, pitchY = kCellHeight + kLabelHeight + kGap;
   Sheet sheet(kColumns * pitchX + kGap, rows * pitchY + kGap);
