@@ -72,6 +72,9 @@ TEST(TileImage, DamagedOrOversizedTilesStayNil) {
 }
 
 TEST(TileImage, BackgroundTilesOnlyIn256ColourMode) {
+  // Start in 16-colour mode with no tiles, whatever an earlier test left.
+  optForce256 = false;
+  FreeBackgroundTiles();
   test::ResourceState resources;
   resources.Install({{4500, TileBytes(64, 64, 4096)}, {4501, TileBytes(64, 64, 4096)}});
   LoadBackgroundTiles();
