@@ -13,7 +13,7 @@
 #include "io/line_reader.h"
 #include "io/resource_catalogue.h"
 #include "io/resource_file.h"
-#include "platform/dos_files.h"
+#include "platform/host/dos_files.h"
 #include "shiplist/ship_list.h"
 #include "ui/console_dialogs.h"
 #include "util/bytes.h"

@@ -1,7 +1,7 @@
 #include "graphics/palette.h"
 
-#include "platform/vbe_bios.h"
-#include "platform/video_adapter.h"
+#include "platform/video/vbe_bios.h"
+#include "platform/video/video_adapter.h"
 #include "util/program_settings.h"
 
 namespace hullcat {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "graphics/draw_state.h"
-#include "platform/video_adapter.h"
+#include "platform/video/video_adapter.h"
 
 namespace hullcat {
 

@@ -1,8 +1,8 @@
 #include "graphics/text_trace.h"
 
-#include "platform/cp437.h"
-#include "platform/host_log.h"
-#include "platform/process.h"
+#include "platform/host/cp437.h"
+#include "platform/host/host_log.h"
+#include "platform/host/process.h"
 
 namespace hullcat {
 

@@ -5,9 +5,9 @@
 
 #include "io/memory.h"
 #include "io/stream.h"
-#include "platform/clock.h"
-#include "platform/dos_files.h"
-#include "platform/video_adapter.h"
+#include "platform/host/clock.h"
+#include "platform/host/dos_files.h"
+#include "platform/video/video_adapter.h"
 #include "util/bytes.h"
 
 namespace hullcat {

@@ -2,8 +2,8 @@
 
 #include "graphics/display_settings.h"
 #include "graphics/palette.h"
-#include "platform/vbe_bios.h"
-#include "platform/video_adapter.h"
+#include "platform/video/vbe_bios.h"
+#include "platform/video/video_adapter.h"
 #include "util/builtin_settings.h"
 #include "util/bytes.h"
 

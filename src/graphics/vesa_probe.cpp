@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/vbe_bios.h"
+#include "platform/video/vbe_bios.h"
 #include "util/bytes.h"
 
 namespace hullcat {

@@ -1,7 +1,7 @@
 #include "graphics/vga16_driver.h"
 
 #include "graphics/bios_mode_table.h"
-#include "platform/video_adapter.h"
+#include "platform/video/video_adapter.h"
 
 namespace hullcat {
 

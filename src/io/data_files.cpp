@@ -5,7 +5,7 @@
 #include "io/line_reader.h"
 #include "io/resource_cache.h"
 #include "io/resource_file.h"
-#include "platform/dos_files.h"
+#include "platform/host/dos_files.h"
 #include "util/fatal_error.h"
 #include "util/program_settings.h"
 

@@ -1,6 +1,6 @@
 #include "io/line_reader.h"
 
-#include "platform/dos_files.h"
+#include "platform/host/dos_files.h"
 
 namespace hullcat {
 

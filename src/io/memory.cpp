@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "io/resource_cache.h"
-#include "platform/runtime.h"
+#include "platform/host/runtime.h"
 
 namespace hullcat {
 

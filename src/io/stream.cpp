@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/dos_files.h"
-#include "platform/runtime.h"
+#include "platform/host/console.h"
+#include "platform/host/dos_files.h"
+#include "platform/host/runtime.h"
 
 namespace hullcat {
 

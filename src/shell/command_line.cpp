@@ -1,8 +1,8 @@
 #include "shell/command_line.h"
 
-#include "platform/console.h"
-#include "platform/dos_files.h"
-#include "platform/runtime.h"
+#include "platform/host/console.h"
+#include "platform/host/dos_files.h"
+#include "platform/host/runtime.h"
 #include "util/program_settings.h"
 #include "util/strings.h"
 

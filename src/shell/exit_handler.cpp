@@ -1,8 +1,8 @@
 #include "shell/exit_handler.h"
 
 #include "devices/timer.h"
-#include "platform/keyboard_vector.h"
-#include "platform/runtime.h"
+#include "platform/host/runtime.h"
+#include "platform/input/keyboard_vector.h"
 #include "shell/runtime_error_report.h"
 
 namespace hullcat {

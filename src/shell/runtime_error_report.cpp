@@ -1,6 +1,6 @@
 #include "shell/runtime_error_report.h"
 
-#include "platform/console.h"
+#include "platform/host/console.h"
 
 namespace hullcat {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "io/data_files.h"
-#include "platform/dos_files.h"
+#include "platform/host/dos_files.h"
 #include "shiplist/ship_list.h"
 #include "util/bytes.h"
 #include "util/program_settings.h"

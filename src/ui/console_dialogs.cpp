@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/console.h"
+#include "platform/host/console.h"
 #include "util/memory_guard.h"
 #include "util/strings.h"
 

@@ -4,8 +4,8 @@
 
 #include "io/resource_cache.h"
 #include "io/resource_file.h"
-#include "platform/console.h"
-#include "platform/runtime.h"
+#include "platform/host/console.h"
+#include "platform/host/runtime.h"
 
 namespace hullcat {
 

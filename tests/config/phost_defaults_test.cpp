@@ -9,7 +9,7 @@
 #include "config/host_stores.h"
 #include "io/resource_catalogue.h"
 #include "io/resource_file.h"
-#include "platform/dos_files.h"
+#include "platform/host/dos_files.h"
 #include "shiplist/ship_list.h"
 #include "support/resource_fixture.h"
 #include "support/test_exit.h"

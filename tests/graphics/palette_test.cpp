@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/frame.h"
-#include "platform/vbe_bios.h"
-#include "platform/video_adapter.h"
+#include "platform/video/frame.h"
+#include "platform/video/vbe_bios.h"
+#include "platform/video/video_adapter.h"
 #include "util/program_settings.h"
 
 namespace hullcat {

@@ -11,7 +11,7 @@
 #include "graphics/surface_driver.h"
 #include "graphics/viewport.h"
 #include "io/resource_cache.h"
-#include "platform/video_adapter.h"
+#include "platform/video/video_adapter.h"
 #include "support/resource_fixture.h"
 #include "util/program_settings.h"
 

@@ -10,7 +10,7 @@
 #include "graphics/title_picture.h"
 #include "io/resource_cache.h"
 #include "io/resource_file.h"
-#include "platform/dos_files.h"
+#include "platform/host/dos_files.h"
 #include "support/scratch_dir.h"
 
 namespace hullcat {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "io/memory.h"
-#include "platform/clock.h"
-#include "platform/video_adapter.h"
+#include "platform/host/clock.h"
+#include "platform/video/video_adapter.h"
 #include "support/scratch_dir.h"
 
 namespace hullcat {

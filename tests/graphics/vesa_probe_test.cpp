@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/vbe_bios.h"
+#include "platform/video/vbe_bios.h"
 
 namespace hullcat {
 namespace {

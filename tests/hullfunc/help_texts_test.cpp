@@ -10,7 +10,7 @@
 #include "io/resource_cache.h"
 #include "io/resource_catalogue.h"
 #include "io/resource_file.h"
-#include "platform/dos_files.h"
+#include "platform/host/dos_files.h"
 #include "support/hull_function_fixture.h"
 #include "support/resource_fixture.h"
 #include "util/bytes.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/dos_files.h"
+#include "platform/host/dos_files.h"
 #include "support/scratch_dir.h"
 #include "support/test_exit.h"
 

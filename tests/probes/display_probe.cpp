@@ -12,14 +12,14 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/keyboard_buffer.h"
-#include "platform/mouse_state.h"
-#include "platform/quit_request.h"
-#include "platform/runtime.h"
-#include "platform/vbe_bios.h"
-#include "platform/video_adapter.h"
+#include "platform/display/display.h"
+#include "platform/host/clock.h"
+#include "platform/host/quit_request.h"
+#include "platform/host/runtime.h"
+#include "platform/input/keyboard_buffer.h"
+#include "platform/input/mouse_state.h"
+#include "platform/video/vbe_bios.h"
+#include "platform/video/video_adapter.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "io/memory.h"
-#include "platform/runtime.h"
+#include "platform/host/runtime.h"
 #include "shell/exit_handler.h"
 
 namespace {

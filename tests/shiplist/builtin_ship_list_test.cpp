@@ -5,7 +5,7 @@
 #include <set>
 
 #include "io/resource_file.h"
-#include "platform/dos_files.h"
+#include "platform/host/dos_files.h"
 #include "shiplist/component_files.h"
 #include "shiplist/hull_file.h"
 #include "shiplist/race_names.h"

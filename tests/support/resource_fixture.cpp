@@ -3,7 +3,7 @@
 #include "io/data_files.h"
 #include "io/memory.h"
 #include "io/resource_cache.h"
-#include "platform/dos_files.h"
+#include "platform/host/dos_files.h"
 #include "util/program_settings.h"
 
 namespace hullcat::test {

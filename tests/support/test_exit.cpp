@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/runtime.h"
+#include "platform/host/runtime.h"
 
 namespace hullcat::test {
 

@@ -1,6 +1,6 @@
 #include "mkfonts/glyph_map.h"
 
-#include "platform/cp437.h"
+#include "platform/host/cp437.h"
 
 namespace hullcat::tools {
 

@@ -20,7 +20,7 @@
 #include "art/ship_picture.h"
 #include "io/resource_catalogue.h"
 #include "lib/resource_packer.h"
-#include "platform/png_writer.h"
+#include "platform/host/png_writer.h"
 
 using namespace hullcat;
 using namespace hullcat::art;

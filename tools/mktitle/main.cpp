@@ -17,7 +17,7 @@
 #include "art/ship_designer.h"
 #include "art/ship_render.h"
 #include "art/starfield.h"
-#include "platform/png_writer.h"
+#include "platform/host/png_writer.h"
 
 using namespace hullcat;
 using namespace hullcat::art;

@@ -26,10 +26,10 @@
 #include "graphics/viewport.h"
 #include "io/resource_catalogue.h"
 #include "io/resource_file.h"
-#include "platform/dos_files.h"
-#include "platform/frame.h"
-#include "platform/png_writer.h"
-#include "platform/video_adapter.h"
+#include "platform/host/dos_files.h"
+#include "platform/host/png_writer.h"
+#include "platform/video/frame.h"
+#include "platform/video/video_adapter.h"
 #include "util/program_settings.h"
 
 using namespace hullcat;

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/clock.h"
 #include "platform/headless/input_player.h"
+#include "platform/host/clock.h"
 
 namespace hullcat::platform {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/display_back_end.h"
+#include "platform/display/display_back_end.h"
 #include "platform/headless/input_script.h"
 
 namespace hullcat::platform {

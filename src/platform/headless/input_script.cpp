@@ -5,8 +5,8 @@
 #include <charconv>
 #include <fstream>
 
-#include "platform/keyboard_vector.h"
-#include "platform/mouse_state.h"
+#include "platform/input/keyboard_vector.h"
+#include "platform/input/mouse_state.h"
 
 namespace hullcat::platform {
 

@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/host_keys.h"
+#include "platform/input/host_keys.h"
 
 namespace hullcat::platform {
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "platform/display_geometry.h"
-#include "platform/keyboard_vector.h"
-#include "platform/quit_request.h"
+#include "platform/display/display_geometry.h"
+#include "platform/host/quit_request.h"
+#include "platform/input/keyboard_vector.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_keys.h"
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/display_back_end.h"
+#include "platform/display/display_back_end.h"
 
 namespace hullcat::platform {
 

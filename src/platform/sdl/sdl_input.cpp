@@ -1,8 +1,8 @@
 #include "platform/sdl/sdl_input.h"
 
-#include "platform/keyboard_buffer.h"
-#include "platform/keyboard_vector.h"
-#include "platform/mouse_state.h"
+#include "platform/input/keyboard_buffer.h"
+#include "platform/input/keyboard_vector.h"
+#include "platform/input/mouse_state.h"
 #include "platform/sdl/sdl_keys.h"
 
 namespace hullcat::platform {

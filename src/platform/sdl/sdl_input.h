@@ -10,7 +10,7 @@
 
 #include <SDL.h>
 
-#include "platform/display_geometry.h"
+#include "platform/display/display_geometry.h"
 
 namespace hullcat::platform {
 

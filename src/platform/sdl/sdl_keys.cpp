@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/keyboard_vector.h"
+#include "platform/input/keyboard_vector.h"
 
 namespace hullcat::platform {
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/host_keys.h"
+#include "platform/input/host_keys.h"
 
 namespace hullcat::platform {
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/keyboard_buffer.h"
-#include "platform/keyboard_vector.h"
-#include "platform/mouse_state.h"
-#include "platform/quit_request.h"
+#include "platform/host/quit_request.h"
+#include "platform/input/keyboard_buffer.h"
+#include "platform/input/keyboard_vector.h"
+#include "platform/input/mouse_state.h"
 
 namespace hullcat::platform {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/keyboard_vector.h"
-#include "platform/mouse_state.h"
+#include "platform/input/keyboard_vector.h"
+#include "platform/input/mouse_state.h"
 #include "support/scratch_dir.h"
 
 namespace hullcat::platform {

@@ -1,0 +1,185 @@
+#include "platform/display/display.h"
+
+#include <signal.h>
+
+#include <chrono>
+#include <memory>
+#include <utility>
+
+#include "platform/display/display_back_end.h"
+#include "platform/display/display_geometry.h"
+#include "platform/display/frame_pacer.h"
+#include "platform/display/screenshot.h"
+#include "platform/headless/headless_display.h"
+#include "platform/headless/input_script.h"
+#include "platform/host/clock.h"
+#include "platform/host/console.h"
+#include "platform/host/process.h"
+#include "platform/host/runtime.h"
+#include "platform/sdl/sdl_display.h"
+#include "platform/video/video_adapter.h"
+
+namespace hullcat::platform {
+
+namespace {
+
+constexpr uint64_t kMicrosPerSecond = 1000000;
+
+struct Display {
+  std::unique_ptr<DisplayBackEnd> backEnd;
+  FramePacer pacer;
+  uint32_t presentedFrames = 0;
+  Frame lastScreen;
+  bool virtualClockBefore = false;
+};
+
+std::unique_ptr<Display> display;
+ExitProcedure savedExitProc = nullptr;
+bool exitProcChained = false;
+
+bool IsGraphics(VideoMode mode) {
+  return mode != VideoMode::kText;
+}
+
+uint64_t NowUs() {
+  if (VirtualClockInUse()) {
+    return static_cast<uint64_t>(static_cast<double>(BiosTicks()) * kMicrosPerSecond /
+                                 kTicksPerSecond);
+  }
+  auto since = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::microseconds>(since).count());
+}
+
+bool OnModeChange(VideoMode mode) {
+  if (!display) return true;
+  display->pacer.Reset();
+  return display->backEnd->ShowMode(mode);
+}
+
+void OnModeLeave(VideoMode next) {
+  const VideoMode current = CurrentVideoMode();
+  if (IsGraphics(current) && next != current) TakeScreenshot();
+}
+
+// The fault handlers run on the alternate signal stack; there neither SDL nor the
+// PNG writer may be called, and the host takes the window down with the process.
+bool OnSignalStack() {
+  stack_t current{};
+  return sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_ONSTACK) != 0;
+}
+
+void DisplayExitProcedure() {
+  exitProc = savedExitProc;
+  exitProcChained = false;
+  if (!OnSignalStack()) StopDisplay();
+}
+
+void ChainExitProcedure() {
+  if (exitProcChained) return;
+  savedExitProc = exitProc;
+  exitProc = DisplayExitProcedure;
+  exitProcChained = true;
+}
+
+void UnchainExitProcedure() {
+  // Only the head of the chain can be taken out; further down, the procedure stays
+  // and finds the display stopped.
+  if (exitProcChained && exitProc == DisplayExitProcedure) {
+    exitProc = savedExitProc;
+    exitProcChained = false;
+  }
+}
+
+[[noreturn]] void BadSetting(const std::string& line) {
+  ConsoleWriteLine(line);
+  Halt(kBadHostSettingExitCode);
+}
+
+std::vector<ScriptStep> LoadInputScript() {
+  auto path = HostSetting("HULLCAT_INPUT");
+  if (!path) return {};
+  ParsedScript script = ReadInputScript(*path);
+  if (script.error) {
+    std::string where = "HULLCAT_INPUT";
+    if (script.error->line > 0) where += " line " + std::to_string(script.error->line);
+    BadSetting(where + ": " + script.error->message + ".");
+  }
+  return std::move(script.steps);
+}
+
+}  // namespace
+
+std::optional<DisplayKind> DisplayKindFromSetting(const std::optional<std::string>& value) {
+  if (!value) return DisplayKind::kSdl;
+  std::string name;
+  for (char c : *value)
+    name += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  if (name == "sdl") return DisplayKind::kSdl;
+  if (name == "headless") return DisplayKind::kHeadless;
+  return std::nullopt;
+}
+
+void StartDisplay() {
+  StopDisplay();
+  const auto setting = HostSetting("HULLCAT_VIDEO");
+  const auto kind = DisplayKindFromSetting(setting);
+  if (!kind) BadSetting("HULLCAT_VIDEO must be sdl or headless, not '" + *setting + "'.");
+
+  auto started = std::make_unique<Display>();
+  started->virtualClockBefore = VirtualClockInUse();
+  if (*kind == DisplayKind::kHeadless) {
+    started->backEnd = CreateHeadlessDisplay(LoadInputScript());
+    UseVirtualClock(true);
+  } else {
+    started->backEnd = CreateSdlDisplay();
+  }
+  SetScreenshotPath(HostSetting("HULLCAT_SCREENSHOT").value_or(""));
+  display = std::move(started);
+  SetModeLeaveHook(OnModeLeave);
+  SetModeChangeHook(OnModeChange);
+  SetIdleHook(ServiceDisplay);
+  ChainExitProcedure();
+}
+
+void StopDisplay() {
+  if (!display) return;
+  if (IsGraphics(CurrentVideoMode())) TakeScreenshot();
+  SetIdleHook(nullptr);
+  SetModeChangeHook(nullptr);
+  SetModeLeaveHook(nullptr);
+  UseVirtualClock(display->virtualClockBefore);
+  display.reset();
+  UnchainExitProcedure();
+}
+
+bool DisplayStarted() {
+  return display != nullptr;
+}
+
+void ServiceDisplay() {
+  if (!display) return;
+  display->backEnd->PumpEvents();
+  if (display->backEnd->TakeRedrawRequest()) display->pacer.RequestRedraw();
+  if (!IsGraphics(CurrentVideoMode()) || !DisplayAcceptedMode()) return;
+  const uint32_t changes = VideoChangeCount();
+  const uint64_t now = NowUs();
+  if (!display->pacer.Due(changes, now)) return;
+  Frame screen = ToScreenImage(CaptureVisibleFrame());
+  if (screen.rgb.empty()) return;
+  display->backEnd->Present(screen);
+  display->pacer.Presented(changes, now);
+  display->presentedFrames++;
+  display->lastScreen = std::move(screen);
+}
+
+uint32_t PresentedFrameCount() {
+  return display ? display->presentedFrames : 0;
+}
+
+const Frame& LastPresentedScreen() {
+  static const Frame kNone;
+  return display ? display->lastScreen : kNone;
+}
+
+}  // namespace hullcat::platform

@@ -1,0 +1,44 @@
+// The host display of the emulated video adapter. StartDisplay picks the back end
+// from HULLCAT_VIDEO (unset or "sdl": a window; "headless": none, with the virtual
+// clock and scripted input from HULLCAT_INPUT) and connects it to the adapter: the
+// window opens when a graphics mode is set and closes on the return to text mode,
+// and while the program idles the display takes the host's input and presents a new
+// frame when the picture or the palette changed, at most 60 times a second.
+// HULLCAT_SCREENSHOT names a PNG file that gets the visible screen each time the
+// program leaves a graphics mode.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/video/frame.h"
+
+namespace hullcat::platform {
+
+enum class DisplayKind { kSdl, kHeadless };
+
+// The back end a HULLCAT_VIDEO value names (without regard to case; none: SDL), or
+// nothing for a value that names none.
+std::optional<DisplayKind> DisplayKindFromSetting(const std::optional<std::string>& value);
+
+constexpr int kBadHostSettingExitCode = 1;
+
+// Ends the program with kBadHostSettingExitCode after an error line when
+// HULLCAT_VIDEO or HULLCAT_INPUT is wrong. The display is closed again on every way
+// out of the program.
+void StartDisplay();
+// Closes the window and disconnects the display; a graphics mode still on is
+// left, so the screenshot is taken.
+void StopDisplay();
+bool DisplayStarted();
+
+// The present step: the host's input, then a new frame if one is due. The display
+// runs it whenever the program idles; input waits may call it too.
+void ServiceDisplay();
+
+// The frames presented since StartDisplay, and the last of them as 640 x 480.
+uint32_t PresentedFrameCount();
+const Frame& LastPresentedScreen();
+
+}  // namespace hullcat::platform

@@ -1,0 +1,257 @@
+#include "platform/host/dos_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <vector>
+
+namespace hullcat::platform {
+
+namespace {
+
+bool IsSeparator(char c) {
+  return c == '\\' || c == '/';
+}
+
+char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  }
+  return true;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+// The entry of `directory` that `component` names: the exact name when it exists,
+// else the first entry in byte order that equals it without regard to case, else
+// the component unchanged (so that opening it reports the missing file).
+std::string ResolveComponent(const std::string& directory, const std::string& component) {
+  const std::string dirForOpen = directory.empty() ? "." : directory;
+  std::string exact = directory + component;
+  if (component == "." || component == ".." || Exists(exact)) return component;
+  DIR* dir = opendir(dirForOpen.c_str());
+  if (dir == nullptr) return component;
+  std::vector<std::string> matches;
+  while (dirent* entry = readdir(dir)) {
+    if (EqualsIgnoringCase(entry->d_name, component)) matches.emplace_back(entry->d_name);
+  }
+  closedir(dir);
+  if (matches.empty()) return component;
+  std::sort(matches.begin(), matches.end());
+  return matches.front();
+}
+
+int OpenFlags(uint16_t mode) {
+  switch (mode & 3) {
+    case 1:
+      return O_WRONLY;
+    case 2:
+      return O_RDWR;
+    default:
+      return O_RDONLY;
+  }
+}
+
+}  // namespace
+
+std::string HostPath(std::string_view dosName) {
+  std::string result;
+  size_t pos = 0;
+  if (!dosName.empty() && IsSeparator(dosName[0])) {
+    result.push_back('/');
+    while (pos < dosName.size() && IsSeparator(dosName[pos]))
+      ++pos;
+  }
+  while (pos < dosName.size()) {
+    size_t end = pos;
+    while (end < dosName.size() && !IsSeparator(dosName[end]))
+      ++end;
+    std::string component(dosName.substr(pos, end - pos));
+    result += ResolveComponent(result, component);
+    pos = end;
+    if (pos < dosName.size()) {
+      result += '/';
+      while (pos < dosName.size() && IsSeparator(dosName[pos]))
+        ++pos;
+    }
+  }
+  return result;
+}
+
+int16_t DosErrorFromErrno(int error) {
+  switch (error) {
+    case 0:
+      return kDosOk;
+    case ENOENT:
+      return kDosFileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return kDosPathNotFound;
+    case EMFILE:
+    case ENFILE:
+      return kDosTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case ETXTBSY:
+    case ENOTEMPTY:
+      return kDosAccessDenied;
+    case EBADF:
+      return kDosInvalidHandle;
+    case ENOMEM:
+      return kDosNotEnoughMemory;
+    case EINVAL:
+      return kDosInvalidAccessCode;
+    case EROFS:
+      return kDosWriteProtected;
+    case ESPIPE:
+    case EOVERFLOW:
+      return kDosSeekError;
+    case ENOSPC:
+    case EFBIG:
+      return kDosWriteFault;
+    case EIO:
+      return kDosReadFault;
+    case EEXIST:
+      return kDosFileExists;
+    case EBUSY:
+      return kDosSharingViolation;
+    default:
+      return kDosGeneralFailure;
+  }
+}
+
+namespace {
+
+// A missing file in a missing directory is "path not found", as on DOS.
+int16_t MissingNameError(const std::string& hostPath) {
+  size_t slash = hostPath.find_last_of('/');
+  if (slash == std::string::npos || slash == 0) return kDosFileNotFound;
+  struct stat st;
+  std::string parent = hostPath.substr(0, slash);
+  if (stat(parent.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return kDosPathNotFound;
+  return kDosFileNotFound;
+}
+
+int16_t ErrorForName(int error, const std::string& hostPath) {
+  if (error == ENOENT) return MissingNameError(hostPath);
+  return DosErrorFromErrno(error);
+}
+
+}  // namespace
+
+int16_t DosOpen(std::string_view name, uint16_t mode, int16_t* handle) {
+  *handle = -1;
+  if ((mode & 3) == 3) return kDosInvalidAccessCode;
+  std::string path = HostPath(name);
+  if (path.empty()) return kDosFileNotFound;
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return kDosAccessDenied;
+  int fd = open(path.c_str(), OpenFlags(mode) | O_CLOEXEC);
+  if (fd < 0) return ErrorForName(errno, path);
+  if (fd > INT16_MAX) {
+    close(fd);
+    return kDosTooManyOpenFiles;
+  }
+  *handle = static_cast<int16_t>(fd);
+  return kDosOk;
+}
+
+int16_t DosClose(int16_t handle) {
+  if (handle < 0) return kDosInvalidHandle;
+  if (close(handle) != 0) return DosErrorFromErrno(errno);
+  return kDosOk;
+}
+
+int16_t DosRead(int16_t handle, void* buffer, uint16_t count, uint16_t* transferred) {
+  *transferred = 0;
+  if (handle < 0) return kDosInvalidHandle;
+  size_t done = 0;
+  auto* bytes = static_cast<unsigned char*>(buffer);
+  while (done < count) {
+    ssize_t n = read(handle, bytes + done, count - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (done > 0) break;
+      return DosErrorFromErrno(errno);
+    }
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  *transferred = static_cast<uint16_t>(done);
+  return kDosOk;
+}
+
+int16_t DosWrite(int16_t handle, const void* buffer, uint16_t count, uint16_t* transferred) {
+  *transferred = 0;
+  if (handle < 0) return kDosInvalidHandle;
+  if (count == 0) {
+    off_t here = lseek(handle, 0, SEEK_CUR);
+    if (here < 0 || ftruncate(handle, here) != 0) return DosErrorFromErrno(errno);
+    return kDosOk;
+  }
+  size_t done = 0;
+  const auto* bytes = static_cast<const unsigned char*>(buffer);
+  while (done < count) {
+    ssize_t n = write(handle, bytes + done, count - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (done > 0) break;
+      return DosErrorFromErrno(errno);
+    }
+    done += static_cast<size_t>(n);
+  }
+  *transferred = static_cast<uint16_t>(done);
+  return kDosOk;
+}
+
+int16_t DosSeek(int16_t handle, int32_t offset, SeekOrigin origin, int32_t* position) {
+  *position = -1;
+  if (handle < 0) return kDosInvalidHandle;
+  int whence = origin == SeekOrigin::kStart ? SEEK_SET
+               : origin == SeekOrigin::kEnd ? SEEK_END
+                                            : SEEK_CUR;
+  off_t result = lseek(handle, offset, whence);
+  if (result < 0) return DosErrorFromErrno(errno);
+  if (result > INT32_MAX) return kDosSeekError;
+  *position = static_cast<int32_t>(result);
+  return kDosOk;
+}
+
+int16_t DosGetAttributes(std::string_view name, uint16_t* attributes) {
+  *attributes = 0;
+  std::string path = HostPath(name);
+  if (path.empty()) return kDosFileNotFound;
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return ErrorForName(errno, path);
+  uint16_t attr = S_ISDIR(st.st_mode) ? kAttrDirectory : kAttrArchive;
+  if (access(path.c_str(), W_OK) != 0) attr |= kAttrReadOnly;
+  *attributes = attr;
+  return kDosOk;
+}
+
+int16_t DosDelete(std::string_view name) {
+  std::string path = HostPath(name);
+  if (path.empty()) return kDosFileNotFound;
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return ErrorForName(errno, path);
+  if (S_ISDIR(st.st_mode)) return kDosAccessDenied;
+  if (unlink(path.c_str()) != 0) return DosErrorFromErrno(errno);
+  return kDosOk;
+}
+
+}  // namespace hullcat::platform

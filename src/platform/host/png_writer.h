@@ -1,0 +1,17 @@
+// Writing pictures as PNG files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/video/frame.h"
+
+namespace hullcat::platform {
+
+// Writes 8-bit RGB pixels (width * height * 3 bytes) as a PNG; false on failure.
+bool WriteRgbPng(const std::string& path, int width, int height, const uint8_t* rgb);
+
+// Writes a frame; false on failure or for an empty frame.
+bool WriteFramePng(const std::string& path, const Frame& frame);
+
+}  // namespace hullcat::platform

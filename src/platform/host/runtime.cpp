@@ -1,0 +1,176 @@
+#include "platform/host/runtime.h"
+
+#include <pthread.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <ucontext.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <exception>
+#include <new>
+
+#include "platform/host/console.h"
+
+extern "C" char __executable_start;
+
+namespace hullcat::platform {
+
+ExitProcedure exitProc = nullptr;
+int exitCode = 0;
+uint32_t errorAddr = 0;
+
+namespace {
+
+ExitHook exitHook = nullptr;
+volatile sig_atomic_t inFaultHandler = 0;
+uintptr_t stackLow = 0;
+uintptr_t stackHigh = 0;
+constexpr size_t kAltStackSize = 64 * 1024;
+
+void WriteDecimal(char*& out, unsigned value) {
+  char digits[12];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (n > 0)
+    *out++ = digits[--n];
+}
+
+void WriteHex4(char*& out, unsigned value) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  for (int shift = 12; shift >= 0; shift -= 4)
+    *out++ = kDigits[(value >> shift) & 0xF];
+}
+
+// The run-time's own message for an error nobody reported.
+void WriteRuntimeLine() {
+  char line[64];
+  char* out = line;
+  for (const char* s = "Runtime error "; *s; ++s)
+    *out++ = *s;
+  WriteDecimal(out, static_cast<unsigned>(exitCode));
+  for (const char* s = " at "; *s; ++s)
+    *out++ = *s;
+  WriteHex4(out, errorAddr >> 16);
+  *out++ = ':';
+  WriteHex4(out, errorAddr & 0xFFFF);
+  *out++ = '.';
+  *out++ = '\n';
+  ConsoleWriteRaw(line, static_cast<size_t>(out - line));
+}
+
+void RecordMainStack() {
+  pthread_attr_t attr;
+  if (pthread_getattr_np(pthread_self(), &attr) != 0) return;
+  void* addr = nullptr;
+  size_t size = 0;
+  if (pthread_attr_getstack(&attr, &addr, &size) == 0) {
+    stackLow = reinterpret_cast<uintptr_t>(addr);
+    stackHigh = stackLow + size;
+  }
+  pthread_attr_destroy(&attr);
+}
+
+bool IsStackOverflow(uintptr_t faultAddress) {
+  if (stackLow == 0) return false;
+  // The guard area lies just below the lowest stack page.
+  constexpr uintptr_t kGuardReach = 1024 * 1024;
+  return faultAddress < stackLow + 4096 && faultAddress + kGuardReach >= stackLow;
+}
+
+uintptr_t FaultingInstruction(void* context) {
+#if defined(__x86_64__)
+  auto* uc = static_cast<ucontext_t*>(context);
+  return static_cast<uintptr_t>(uc->uc_mcontext.gregs[REG_RIP]);
+#elif defined(__aarch64__)
+  auto* uc = static_cast<ucontext_t*>(context);
+  return static_cast<uintptr_t>(uc->uc_mcontext.pc);
+#else
+  (void)context;
+  return 0;
+#endif
+}
+
+void FaultHandler(int signal, siginfo_t* info, void* context) {
+  if (inFaultHandler) _exit(255);
+  inFaultHandler = 1;
+  int code = kErrorInvalidPointer;
+  if (signal == SIGFPE) {
+    code = kErrorDivideByZero;
+  } else if (signal == SIGSEGV && IsStackOverflow(reinterpret_cast<uintptr_t>(info->si_addr))) {
+    code = kErrorStackOverflow;
+  }
+  uintptr_t pc = FaultingInstruction(context);
+  RunError(code, CodeAddress(reinterpret_cast<const void*>(pc)));
+}
+
+void TerminateHandler() {
+  int code = kErrorUnhandledException;
+  if (std::exception_ptr pending = std::current_exception()) {
+    try {
+      std::rethrow_exception(pending);
+    } catch (const std::bad_alloc&) {
+      code = kErrorHeapOverflow;
+    } catch (...) {
+    }
+  }
+  RunError(code, CodeAddress(__builtin_return_address(0)));
+}
+
+}  // namespace
+
+uint32_t CodeAddress(const void* address) {
+  auto value = reinterpret_cast<uintptr_t>(address);
+  auto base = reinterpret_cast<uintptr_t>(&__executable_start);
+  return static_cast<uint32_t>(value - base);
+}
+
+[[noreturn]] void Halt(int code) {
+  exitCode = code;
+  while (exitProc != nullptr) {
+    ExitProcedure procedure = exitProc;
+    exitProc = nullptr;
+    procedure();
+  }
+  if (errorAddr != 0) WriteRuntimeLine();
+  if (exitHook != nullptr) {
+    ExitHook hook = exitHook;
+    hook(exitCode);
+  }
+  _exit(exitCode);
+}
+
+[[noreturn]] void RunError(int code, uint32_t address) {
+  errorAddr = address != 0 ? address : 1;
+  Halt(code);
+}
+
+void InstallFaultHandlers() {
+  RecordMainStack();
+  static char* altStack = nullptr;
+  if (altStack == nullptr) {
+    altStack = static_cast<char*>(std::malloc(kAltStackSize));
+    if (altStack != nullptr) {
+      stack_t ss{};
+      ss.ss_sp = altStack;
+      ss.ss_size = kAltStackSize;
+      sigaltstack(&ss, nullptr);
+    }
+  }
+  struct sigaction action {};
+  action.sa_sigaction = FaultHandler;
+  action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGFPE, SIGSEGV, SIGBUS, SIGILL})
+    sigaction(signal, &action, nullptr);
+  std::set_terminate(TerminateHandler);
+}
+
+void SetExitHook(ExitHook hook) {
+  exitHook = hook;
+}
+
+}  // namespace hullcat::platform

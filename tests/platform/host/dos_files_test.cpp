@@ -1,0 +1,67 @@
+#include "platform/host/dos_files.h"
+
+#include <gtest/gtest.h>
+
+#include "support/scratch_dir.h"
+
+namespace hullcat::platform {
+namespace {
+
+using test::ScratchDir;
+
+TEST(HostPath, ResolvesEachComponentWithoutRegardToCase) {
+  ScratchDir dir;
+  dir.MakeDir("Game");
+  dir.Write("Game/HullSpec.DAT", std::string("x"));
+  EXPECT_EQ(HostPath(dir.path() + "GAME\\hullspec.dat"), dir.path() + "Game/HullSpec.DAT");
+  EXPECT_EQ(HostPath(dir.path() + "game//HULLSPEC.dat"), dir.path() + "Game/HullSpec.DAT");
+  // A name that matches nothing stays as given, so that opening it fails.
+  EXPECT_EQ(HostPath(dir.path() + "GAME/none.dat"), dir.path() + "Game/none.dat");
+}
+
+TEST(HostPath, ExactMatchWinsThenFirstInByteOrder) {
+  ScratchDir dir;
+  dir.Write("abc", std::string("1"));
+  dir.Write("ABC", std::string("2"));
+  dir.Write("Abc", std::string("3"));
+  EXPECT_EQ(HostPath(dir.path() + "abc"), dir.path() + "abc");
+  EXPECT_EQ(HostPath(dir.path() + "aBc"), dir.path() + "ABC");
+}
+
+TEST(DosFiles, AttributesAndErrors) {
+  ScratchDir dir;
+  dir.Write("file.txt", std::string("x"));
+  uint16_t attributes = 0;
+  EXPECT_EQ(DosGetAttributes(dir.path() + ".", &attributes), kDosOk);
+  EXPECT_NE(attributes & kAttrDirectory, 0);
+  EXPECT_EQ(DosGetAttributes(dir.path() + "FILE.TXT", &attributes), kDosOk);
+  EXPECT_EQ(attributes & kAttrDirectory, 0);
+  EXPECT_EQ(DosGetAttributes(dir.path() + "missing", &attributes), kDosFileNotFound);
+  EXPECT_EQ(DosGetAttributes(dir.path() + "missing/x", &attributes), kDosPathNotFound);
+  EXPECT_EQ(DosGetAttributes(dir.path() + "file.txt/.", &attributes), kDosPathNotFound);
+  int16_t handle = 0;
+  EXPECT_EQ(DosOpen(dir.path(), kOpenReadOnly, &handle), kDosAccessDenied);
+  EXPECT_EQ(handle, -1);
+}
+
+TEST(DosFiles, DeleteRemovesOnlyFiles) {
+  ScratchDir dir;
+  dir.Write("Friday.Dat", std::string("x"));
+  dir.MakeDir("sub");
+  EXPECT_EQ(DosDelete(dir.path() + "FRIDAY.DAT"), kDosOk);
+  EXPECT_FALSE(dir.Exists("Friday.Dat"));
+  EXPECT_EQ(DosDelete(dir.path() + "FRIDAY.DAT"), kDosFileNotFound);
+  EXPECT_EQ(DosDelete(dir.path() + "sub"), kDosAccessDenied);
+  EXPECT_TRUE(dir.Exists("sub"));
+}
+
+TEST(DosFiles, ErrnoMapping) {
+  EXPECT_EQ(DosErrorFromErrno(ENOENT), kDosFileNotFound);
+  EXPECT_EQ(DosErrorFromErrno(ENOTDIR), kDosPathNotFound);
+  EXPECT_EQ(DosErrorFromErrno(EMFILE), kDosTooManyOpenFiles);
+  EXPECT_EQ(DosErrorFromErrno(EACCES), kDosAccessDenied);
+  EXPECT_EQ(DosErrorFromErrno(EBADF), kDosInvalidHandle);
+}
+
+}  // namespace
+}  // namespace hullcat::platform
