@@ -1,0 +1,96 @@
+#include "ui/raw_reader.h"
+
+#include <cstdlib>
+
+#include "ui/device_seam.h"
+#include "ui/event_queue.h"
+#include "ui/input_state.h"
+#include "ui/memory_stats.h"
+
+namespace hullcat {
+
+namespace {
+
+constexpr int16_t kBothButtons = mbLeft | mbRight;
+
+bool IsNear(int16_t a, int16_t b) {
+  return std::abs(a - b) < kDoubleClickDistance;
+}
+
+}  // namespace
+
+void ReadRawEvent(Event& event, uint16_t flags) {
+  if (TakeQueuedEvent(event)) return;
+  ShowPointer();
+  auto lastTick = static_cast<uint8_t>(DeviceBiosTicks());
+  for (;;) {
+    event = Event();
+    const uint16_t key = DeviceReadKeyMapped();
+    if (key != 0) {
+      event.kind = evKey;
+      event.code = static_cast<int16_t>(key);
+      return;
+    }
+
+    uint16_t reported = 0;
+    DeviceGetMouseState(event.arg, event.code, reported);
+    auto buttons = static_cast<int16_t>(reported & mbButtons);
+
+    const int16_t wheel = DeviceTakeWheelDelta();
+    if (wheel != 0) {
+      event = Event();
+      event.kind = evKey;
+      event.code = wheel < 0 ? kbWheelUp : kbWheelDown;
+      return;
+    }
+
+    if ((buttons & kBothButtons) == kBothButtons) {
+      const uint8_t shift = DeviceShiftState();
+      if ((shift & kShiftCtrl) != 0) {
+        ShowMemoryStats(event, kStatsCache);
+      } else if ((shift & (kShiftLeft | kShiftRight)) != 0) {
+        ShowMemoryStats(event, kStatsHeap);
+      } else if ((shift & kShiftAlt) != 0) {
+        ShowMemoryStats(event, kStatsWindows);
+      }
+    }
+
+    if (buttons != 0) {
+      buttons = static_cast<int16_t>(buttons | lastMouseButtons);
+    } else if (lastMouseButtons != 0) {
+      if (doubleClickCountdown != 0 && IsNear(event.arg, lastReleaseX) &&
+          IsNear(event.code, lastReleaseY)) {
+        buttons = static_cast<int16_t>(buttons | mbDoubleClick);
+        doubleClickCountdown = 0;
+      } else {
+        doubleClickCountdown = kDoubleClickTicks;
+      }
+      lastReleaseX = event.arg;
+      lastReleaseY = event.code;
+    }
+    event.extra = buttons;
+
+    if (event.arg != lastMouseX || event.code != lastMouseY || buttons != lastMouseButtons ||
+        forceMouseEvent) {
+      forceMouseEvent = false;
+      lastMouseX = event.arg;
+      lastMouseY = event.code;
+      lastMouseButtons = static_cast<int16_t>(buttons & ~mbDoubleClick);
+      event.kind = evMouse;
+      if ((buttons & mbDoubleClick) != 0) forceMouseEvent = true;
+      return;
+    }
+
+    const auto tick = static_cast<uint8_t>(DeviceBiosTicks());
+    if (tick != lastTick) {
+      lastTick = tick;
+      if (doubleClickCountdown != 0) --doubleClickCountdown;
+      if ((flags & gfTicks) != 0) {
+        event.kind = evTick;
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace hullcat

@@ -1,0 +1,10 @@
+// The event handling and the window stack back to their state at program start:
+// an empty queue, no prefix argument, no mouse history, the pointer off, no window
+// on the stack (the windows are forgotten, not deleted).
+#pragma once
+
+namespace hullcat {
+
+void ResetUserInterface();
+
+}  // namespace hullcat

@@ -1,0 +1,29 @@
+#include "ui/wait_window.h"
+
+#include "graphics/draw_state.h"
+#include "graphics/frames.h"
+#include "graphics/text.h"
+
+namespace hullcat {
+
+namespace {
+
+constexpr int kLeft = 270, kTop = 280, kRight = 370, kBottom = 310;
+constexpr int kTextX = 320, kTextY = 295;
+
+}  // namespace
+
+WaitWindow::WaitWindow() : Window(kLeft, kTop, kRight, kBottom, 0) {}
+
+void WaitWindow::Draw() {
+  DrawPanel(kLeft, kTop, kRight, kBottom);
+  drawColor = 15;
+  textAlignH = 1;
+  textAlignV = 1;
+  textAccentColor = 2;
+  OutTextXY(kTextX, kTextY, "Wait...");
+  textAlignH = 0;
+  textAlignV = 0;
+}
+
+}  // namespace hullcat

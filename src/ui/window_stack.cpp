@@ -1,0 +1,134 @@
+#include "ui/window_stack.h"
+
+#include "graphics/draw_state.h"
+#include "graphics/viewport.h"
+#include "ui/input_state.h"
+#include "ui/pass_window.h"
+
+namespace hullcat {
+
+Window* topWindow = nullptr;
+bool deferredClose = false;
+
+namespace {
+
+// Ends a pending lazy close: without repaint when `coverer` covers the pass
+// window's whole rectangle, else with it.
+void ClosePendingDeferred(const View* coverer) {
+  if (!deferredClose) return;
+  deferredClose = false;
+  const bool covered = coverer != nullptr && topWindow != nullptr && Covers(coverer, topWindow);
+  CloseWindow(covered ? 0 : cwRepaint);
+}
+
+}  // namespace
+
+void OpenWindow(Window* window, bool draw) {
+  if (window == nullptr) return;
+  ClosePendingDeferred(window);
+  window->below = topWindow;
+  topWindow = window;
+  window->SetState(sfVisible, true);
+  if (draw) DrawView(window);
+  ForceMouseEvent();
+  ResetInputState();
+}
+
+void CloseWindow(uint16_t flags) {
+  if (deferredClose) ClosePendingDeferred(topWindow != nullptr ? topWindow->below : nullptr);
+  if (topWindow == nullptr) {
+    ResetInputState();
+    return;
+  }
+  Window* const window = topWindow;
+  topWindow = window->below;
+  window->below = nullptr;
+  window->SetState(sfVisible, false);
+  if ((flags & cwRepaint) != 0 && topWindow != nullptr) {
+    SetClip(window->left, window->top, window->right, window->bottom);
+    HidePointer();
+    RepaintStack(topWindow);
+    ResetClip();
+  }
+  if ((flags & cwKeep) == 0) delete window;
+  ForceMouseEvent();
+  ResetInputState();
+}
+
+void CloseWindowDeferred() {
+  if (deferredClose) ClosePendingDeferred(topWindow != nullptr ? topWindow->below : nullptr);
+  if (topWindow == nullptr) return;
+  Window* const old = topWindow;
+  auto* pass = new PassWindow(old->left, old->top, old->right, old->bottom, 0);
+  CloseWindow(cwKeep);
+  if (pass != nullptr) {
+    OpenWindow(pass, false);
+    deferredClose = true;
+  } else if (topWindow != nullptr) {
+    // No memory for the stand-in: close the plain way.
+    SetClip(old->left, old->top, old->right, old->bottom);
+    HidePointer();
+    RepaintStack(topWindow);
+    ResetClip();
+  }
+  delete old;
+}
+
+void FlushDeferredClose() {
+  if (!deferredClose) return;
+  deferredClose = false;
+  CloseWindow(cwRepaint);
+}
+
+void RepaintStack(Window* window) {
+  if (window == nullptr) return;
+  const bool savedClipText = clipText;
+  clipText = true;
+  if (window->below != nullptr && !(window->left <= clipLeft && window->top <= clipTop &&
+                                    window->right >= clipRight && window->bottom >= clipBottom)) {
+    Viewport saved;
+    SaveViewport(saved);
+    if (window->left <= clipLeft && window->right >= clipRight) {
+      if (window->top <= clipTop) {
+        clipTop = static_cast<int16_t>(window->bottom + 1);
+      } else if (window->bottom >= clipBottom) {
+        clipBottom = static_cast<int16_t>(window->top - 1);
+      }
+    } else if (window->top <= clipTop && window->bottom >= clipBottom) {
+      if (window->left <= clipLeft) {
+        clipLeft = static_cast<int16_t>(window->right + 1);
+      } else if (window->right >= clipRight) {
+        clipRight = static_cast<int16_t>(window->left - 1);
+      }
+    }
+    RepaintStack(window->below);
+    RestoreViewport(saved);
+  }
+  DrawView(window);
+  clipText = savedClipText;
+}
+
+void RepaintBeneath(Window* window) {
+  if (window == nullptr) return;
+  HidePointer();
+  Viewport saved;
+  SaveViewport(saved);
+  SetClip(window->left, window->top, window->right, window->bottom);
+  RepaintStack(window->below);
+  RestoreViewport(saved);
+  DrawView(window);
+}
+
+int WindowCount() {
+  int count = 0;
+  for (Window* w = topWindow; w != nullptr; w = w->below)
+    ++count;
+  return count;
+}
+
+void ClearWindowStack() {
+  topWindow = nullptr;
+  deferredClose = false;
+}
+
+}  // namespace hullcat
