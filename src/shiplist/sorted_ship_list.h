@@ -1,0 +1,46 @@
+// The hulls the ship list screen lists: those the race chosen on the main screen can
+// build (or all hulls), in the order the user chose. The list is rebuilt each time
+// the screen opens.
+//
+// Order: ascending by the sort key, then by the raw 30-byte name (blanks and NUL
+// bytes count, compared as unsigned bytes, case-sensitive). A hull that ties
+// completely with a listed one goes before it. Sorting by hull id keeps the order
+// of insertion: ascending numbers for all ships, truehull slot order for a race.
+#pragma once
+
+#include <cstdint>
+
+namespace hullcat {
+
+enum SortMode : int {
+  kSortByName = 1,
+  kSortByHullId = 2,
+  kSortByType = 3,   // by armament class, unarmed first
+  kSortByOther = 4,  // by a numeric hull field, as unsigned 16-bit numbers
+};
+
+// Race list items: 1 is all ships, item k (2..12) is player k - 1.
+constexpr int kAllShipsItem = 1;
+
+constexpr int kMaxShipListLength = 200;
+
+// shipList[1..shipListCount] are hull numbers (each fits a byte, as hullCount <= 220).
+extern uint8_t shipList[kMaxShipListLength + 1];
+extern int shipListCount;
+
+// Empties the list and fills it for the race list item: hulls 1 to hullCount for all
+// ships, else the non-empty truehull slots of the player in slot order.
+// `otherSortField` is the byte offset of the hull field sort mode 4 uses.
+void BuildShipList(int raceItem, int sortMode, int otherSortField);
+
+// Inserts one hull at its sorted place. Nothing happens when the list already holds
+// 200 hulls, or for a number that names no hull of the list (a truehull slot may).
+void InsertSorted(int hull, int sortMode, int otherSortField);
+
+// Whether hull a sorts after hull b (false when they tie completely).
+bool HullSortsAfter(int a, int b, int sortMode, int otherSortField);
+
+// Back to the empty list.
+void ResetShipList();
+
+}  // namespace hullcat
