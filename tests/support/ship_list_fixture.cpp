@@ -2,6 +2,7 @@
 
 #include "config/host_stores.h"
 #include "hullfunc/assignment_store.h"
+#include "shiplist/detail_panel.h"
 #include "shiplist/hull_file.h"
 #include "shiplist/ship_list.h"
 #include "shiplist/sorted_ship_list.h"
@@ -52,6 +53,7 @@ ShipListFixture::~ShipListFixture() {
     names = {};
   ResetShipList();
   ResetTypeAhead();
+  ResetDetailPanel();
 }
 
 void ShipListFixture::SetTrueHulls(int player, const std::vector<int16_t>& hulls) {

@@ -1,0 +1,222 @@
+#include "shiplist/detail_panel.h"
+
+#include <algorithm>
+
+#include "config/host_stores.h"
+#include "graphics/draw_state.h"
+#include "graphics/drawing.h"
+#include "graphics/picture.h"
+#include "graphics/text.h"
+#include "graphics/viewport.h"
+#include "hullfunc/function_queries.h"
+#include "shiplist/ship_details.h"
+
+namespace hullcat {
+
+bool raceCanBuild[kPlayerCount + 1] = {};
+FunctionButtonHook functionButtonHook = nullptr;
+
+namespace {
+
+enum Align : uint8_t { kLeft = 0, kRight = 2 };
+
+constexpr uint8_t kLabelColor = 2;
+constexpr uint8_t kHeadingColor = 15;
+constexpr uint8_t kValueColor = 3;
+constexpr uint8_t kNameColor = 15;
+constexpr uint8_t kCanBuildColor = 3;
+constexpr uint8_t kCannotBuildColor = 0;
+
+struct Label {
+  int x, y;
+  uint8_t color;
+  const char* text;
+};
+
+constexpr Label kFigureLabels[] = {
+    {405, 54, kLabelColor, "Mass:"},         {405, 70, kLabelColor, "Engines:"},
+    {405, 86, kLabelColor, "Tech:"},         {405, 102, kLabelColor, "Crew:"},
+    {405, 118, kLabelColor, "Cargo:"},       {405, 134, kLabelColor, "Fuel:"},
+    {292, 152, kLabelColor, "Weapons:"},     {292, 168, kLabelColor, "Short Name:"},
+    {292, 184, kLabelColor, "Mine Hit:"},    {292, 200, kLabelColor, "Hull ID:"},
+    {297, 313, kLabelColor, "Money:"},       {297, 329, kLabelColor, "Tritanium:"},
+    {297, 345, kLabelColor, "Duranium:"},    {297, 361, kLabelColor, "Molybdenum:"},
+    {292, 297, kHeadingColor, "Resources:"}, {292, 384, kHeadingColor, "Races:"},
+};
+constexpr Label kFuelBurnLabel = {292, 216, kLabelColor, "Fuel burn:"};
+constexpr Label kPriorityPointLabels[] = {
+    {470, 297, kHeadingColor, "PBPs:"},
+    {475, 313, kLabelColor, "Build:"},
+    {475, 329, kLabelColor, "Kill:"},
+    {475, 345, kLabelColor, "Scrap:"},
+};
+
+struct Field {
+  int x, y, width;
+  Align align;
+};
+
+constexpr Field kNameField = {293, 19, 325, kLeft};
+constexpr Field kMassField = {550, 54, 80, kRight};
+constexpr Field kEnginesField = {526, 70, 56, kRight};
+constexpr Field kTechField = {526, 86, 76, kRight};
+constexpr Field kCrewField = {526, 102, 76, kRight};
+constexpr Field kCargoField = {550, 118, 80, kRight};
+constexpr Field kFuelField = {550, 134, 80, kRight};
+constexpr Field kWeaponsField = {380, 152, 240, kLeft};
+constexpr Field kShortNameField = {380, 168, 180, kLeft};
+constexpr Field kMineHitField = {380, 184, 120, kLeft};
+constexpr Field kHullIdField = {380, 200, 80, kLeft};
+constexpr Field kFuelBurnField = {380, 216, 240, kLeft};
+constexpr Field kMoneyField = {461, 313, 80, kRight};
+constexpr Field kTritaniumField = {460, 329, 80, kRight};
+constexpr Field kDuraniumField = {460, 345, 80, kRight};
+constexpr Field kMolybdenumField = {460, 361, 80, kRight};
+constexpr Field kPbpBuildField = {580, 313, 60, kRight};
+constexpr Field kPbpKillField = {580, 329, 60, kRight};
+constexpr Field kPbpScrapField = {580, 345, 60, kRight};
+
+// Below the function lines: the full width down to y 260, then clear of the function
+// button down to y 280.
+constexpr int kClearRightWide = 617;
+constexpr int kClearWideBottom = 260;
+constexpr int kClearRightNarrow = 590;
+constexpr int kClearNarrowBottom = 280;
+
+// Races in three columns of four rows.
+constexpr int kRaceColumnX[] = {297, 412, 527};
+constexpr int kRaceColumnWidth[] = {115, 115, 105};
+constexpr int kRacesTop = 400;
+constexpr int kRaceRowHeight = 16;
+constexpr int kRacesPerColumn = 4;
+
+void DrawLabel(const Label& label) {
+  drawColor = label.color;
+  OutTextXY(label.x, label.y, label.text);
+}
+
+void DrawField(const Field& field, const std::string& text) {
+  textAlignH = field.align;
+  DrawTextField(field.x, field.y, field.width, text);
+  textAlignH = kLeft;
+}
+
+void DrawHullPicture(const ShipDetailTexts& t) {
+  const bool drawn =
+      t.pictureResource != 0 && DrawPictureResource(kDetailPictureX, kDetailPictureY,
+                                                    static_cast<uint16_t>(t.pictureResource), true);
+  // A hull without a picture shows the empty frame, not the previous hull's picture.
+  if (!drawn) {
+    FillRect(kDetailPictureX, kDetailPictureY, kDetailPictureRight, kDetailPictureBottom,
+             kPanelColor);
+  }
+}
+
+// Function lines get the panel background too, so that a line of the new hull does
+// not mix with a longer line the previous hull left at the same place.
+int DrawFunctionLines(const FunctionSummary& summary) {
+  for (const FunctionLine& line : summary.lines) {
+    drawColor = line.color;
+    DrawTextField(kFunctionLineX, line.y, line.width, line.text);
+  }
+  return summary.nextY;
+}
+
+void ClearBelowFunctionLines(int y) {
+  if (y < kClearWideBottom) {
+    FillRect(kFunctionLineX, y, kClearRightWide, kClearWideBottom, kPanelColor);
+    y = kClearWideBottom;
+  }
+  if (y < kClearNarrowBottom)
+    FillRect(kFunctionLineX, y, kClearRightNarrow, kClearNarrowBottom, kPanelColor);
+}
+
+void DrawRaces(const ShipDetailTexts& t) {
+  textBackColor = -1;
+  for (int p = 1; p <= kPlayerCount; ++p) {
+    const RaceEntry& race = t.races[p - 1];
+    const int column = (p - 1) / kRacesPerColumn;
+    const int row = (p - 1) % kRacesPerColumn;
+    raceCanBuild[p] = race.canBuild;
+    drawColor = race.canBuild ? kCanBuildColor : kCannotBuildColor;
+    DrawTextField(kRaceColumnX[column], kRacesTop + row * kRaceRowHeight, kRaceColumnWidth[column],
+                  race.adjective);
+  }
+}
+
+}  // namespace
+
+void DrawShipDetailLabels() {
+  currentFont = kListFont;
+  textAlignH = kLeft;
+  textAlignV = 0;
+  textBackColor = -1;
+  for (const Label& label : kFigureLabels)
+    DrawLabel(label);
+  if (HasFuelUsagePerTurnOrFight()) DrawLabel(kFuelBurnLabel);
+  if (UsesPbpBuildQueue()) {
+    for (const Label& label : kPriorityPointLabels)
+      DrawLabel(label);
+  }
+  currentFont = kDefaultFont;
+}
+
+void DrawShipDetails(const ShipDescription& ship) {
+  Viewport saved;
+  SaveViewport(saved);
+  const ShipDetailTexts t = ComposeShipDetails(ship);
+  textAlignH = kLeft;
+  textAlignV = 0;
+  textBackColor = kPanelColor;
+
+  currentFont = kDefaultFont;
+  drawColor = kNameColor;
+  DrawField(kNameField, t.name);
+  DrawHullPicture(t);
+
+  currentFont = kListFont;
+  drawColor = kValueColor;
+  DrawField(kMassField, t.mass);
+  DrawField(kEnginesField, t.engines);
+  DrawField(kTechField, t.tech);
+  DrawField(kCrewField, t.crew);
+  DrawField(kCargoField, t.cargo);
+  DrawField(kFuelField, t.fuel);
+  DrawField(kWeaponsField, t.weapons);
+  DrawField(kShortNameField, t.shortName);
+  DrawField(kMineHitField, t.mineHit);
+  DrawField(kHullIdField, t.hullId);
+  if (t.showFuelBurn) DrawField(kFuelBurnField, t.fuelBurn);
+
+  const int y = DrawFunctionLines(t.functions);
+  if (functionButtonHook != nullptr)
+    functionButtonHook(!t.functions.lines.empty() || HasHullFunctionData());
+  ClearBelowFunctionLines(y);
+
+  drawColor = kValueColor;
+  DrawField(kMoneyField, t.money);
+  DrawField(kTritaniumField, t.tritanium);
+  DrawField(kDuraniumField, t.duranium);
+  DrawField(kMolybdenumField, t.molybdenum);
+  if (t.showPriorityPoints) {
+    DrawField(kPbpBuildField, t.pbpBuild);
+    DrawField(kPbpKillField, t.pbpKill);
+    DrawField(kPbpScrapField, t.pbpScrap);
+  }
+
+  DrawRaces(t);
+  RestoreViewport(saved);
+  currentFont = kDefaultFont;
+  textBackColor = -1;
+}
+
+void ShowShipDetails(int hull) {
+  DrawShipDetails(DescribeHull(hull));
+}
+
+void ResetDetailPanel() {
+  std::fill(std::begin(raceCanBuild), std::end(raceCanBuild), false);
+  functionButtonHook = nullptr;
+}
+
+}  // namespace hullcat

@@ -1,0 +1,228 @@
+#include "shiplist/detail_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "config/host_stores.h"
+#include "graphics/draw_state.h"
+#include "graphics/drawing.h"
+#include "graphics/text.h"
+#include "graphics/text_trace.h"
+#include "hullfunc/assignment_store.h"
+#include "hullfunc/basic_functions.h"
+#include "support/hull_function_fixture.h"
+#include "support/scratch_dir.h"
+#include "support/ship_list_fixture.h"
+#include "support/small_screen.h"
+#include "support/test_font.h"
+
+namespace hullcat {
+namespace {
+
+using test::ShipListFixture;
+using test::SmallScreen;
+using Lines = std::vector<std::string>;
+
+constexpr int kGlyphWidth = 2;
+
+// Every printable character a filled block 2 pixels wide, as high as the font.
+BitmapFont* BlockFont(int height) {
+  test::TestFontDesign design;
+  design.height = height;
+  for (int c = 32; c < 127; ++c)
+    design.glyphs[static_cast<uint8_t>(c)] = {std::vector<std::string>(height, "##")};
+  return test::LoadTestFont(test::MakeTestFont(design));
+}
+
+// A 16-colour picture of 105 x 93 pixels, all of colour 12.
+tools::Bytes SolidPicture() {
+  tools::Bytes b = {0, 'P', 105, 0, 93, 0};
+  b.resize(b.size() + 15, 0);
+  b.resize(b.size() + 53 * 93, 0xCC);
+  return b;
+}
+
+// The 640 x 480 screen of the ship list with the program's two fonts, its panel
+// filled with the panel colour, and a trace of the texts drawn.
+class DetailPanelTest : public ::testing::Test {
+ protected:
+  DetailPanelTest() : screen_(640, 480) {
+    InstallFont(kDefaultFont, BlockFont(16));
+    InstallFont(kListFont, BlockFont(15));
+    currentFont = kDefaultFont;
+    screen_.Fill(kPanelColor);
+    SetTextTraceFile(dir_.File("trace.txt"));
+  }
+  ~DetailPanelTest() override { SetTextTraceFile(std::nullopt); }
+
+  // The lines traced since the last call.
+  Lines Trace() {
+    std::ifstream in(dir_.File("trace.txt"));
+    Lines lines;
+    for (std::string line; std::getline(in, line);)
+      lines.push_back(line);
+    in.close();
+    std::remove(dir_.File("trace.txt").c_str());
+    return lines;
+  }
+
+  static std::string At(int x, int y, int font, int color, const std::string& text) {
+    return std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(font) + " " +
+           std::to_string(color) + " " + text;
+  }
+  // A right-aligned text ends at x.
+  static std::string RightAt(int x, int y, int color, const std::string& text) {
+    return At(x - kGlyphWidth * static_cast<int>(text.size()), y, kListFont, color, text);
+  }
+
+  test::ScratchDir dir_;
+  SmallScreen screen_;
+};
+
+const test::TestHull kFrigate = {"Frigate",
+                                 {{kHullPictureNumber, 5},
+                                  {kHullTritanium, 20},
+                                  {kHullDuranium, 10},
+                                  {kHullMolybdenum, 30},
+                                  {kHullFuel, 60},
+                                  {kHullCrew, 80},
+                                  {kHullEngines, 2},
+                                  {kHullMass, 100},
+                                  {kHullTech, 5},
+                                  {kHullCargo, 40},
+                                  {kHullTorpedoLaunchers, 1},
+                                  {kHullBeams, 2},
+                                  {kHullMoney, 150}}};
+
+bool buttonEnabled = false;
+int buttonCalls = 0;
+void RecordButton(bool enabled) {
+  buttonEnabled = enabled;
+  ++buttonCalls;
+}
+
+TEST_F(DetailPanelTest, ValuesOfOneHull) {
+  ShipListFixture fixture({kFrigate});
+  fixture.SetTrueHulls(1, {1});
+  fixture.SetTrueHulls(6, {0, 1});
+  AddAssignment(1, FindBasicFunction("Cloak"), kAllPlayers, 0, kAssignedToHull);
+  functionButtonHook = RecordButton;
+  buttonCalls = 0;
+  ShowShipDetails(1);
+
+  const Lines expected = {
+      At(293, 19, 0, 15, "Frigate"),  RightAt(550, 54, 3, "100 kt"),
+      RightAt(526, 70, 3, "2"),       RightAt(526, 86, 3, "5"),
+      RightAt(526, 102, 3, "80"),     RightAt(550, 118, 3, "40 kt"),
+      RightAt(550, 134, 3, "60 kt"),  At(380, 152, 3, 3, "2 beams, 1 torp launcher"),
+      At(380, 168, 3, 3, "Frigate"),  At(380, 184, 3, 3, "99% damage"),
+      At(380, 200, 3, 3, "1"),        At(292, 216, 3, 2, "Cloaking Device"),
+      RightAt(461, 313, 3, "150 mc"), RightAt(460, 329, 3, "20 kt"),
+      RightAt(460, 345, 3, "10 kt"),  RightAt(460, 361, 3, "30 kt"),
+      RightAt(580, 313, 3, "2"),      RightAt(580, 329, 3, "2"),
+      RightAt(580, 345, 3, "1"),      At(297, 400, 3, 3, "Race1"),
+      At(297, 416, 3, 0, "Race2"),    At(297, 432, 3, 0, "Race3"),
+      At(297, 448, 3, 0, "Race4"),    At(412, 400, 3, 0, "Race5"),
+      At(412, 416, 3, 3, "Race6"),    At(412, 432, 3, 0, "Race7"),
+      At(412, 448, 3, 0, "Race8"),    At(527, 400, 3, 0, "Race9"),
+      At(527, 416, 3, 0, "Race10"),   At(527, 432, 3, 0, "Race11"),
+  };
+  EXPECT_EQ(Trace(), expected);
+  for (int p = 1; p <= kPlayerCount; ++p)
+    EXPECT_EQ(raceCanBuild[p], p == 1 || p == 6) << p;
+  EXPECT_EQ(buttonCalls, 1);
+  EXPECT_TRUE(buttonEnabled);
+  EXPECT_EQ(currentFont, kDefaultFont);
+  EXPECT_EQ(textBackColor, -1);
+
+  // The values stand on the panel colour: the mass field is cleared left of "100 kt"
+  // and no picture leaves the frame empty.
+  EXPECT_EQ(screen_.at(471, 60), kPanelColor);
+  EXPECT_EQ(screen_.at(300, 60), kPanelColor);
+}
+
+TEST_F(DetailPanelTest, LabelsFollowTheConfiguration) {
+  ShipListFixture fixture({kFrigate});
+  struct Case {
+    const char* what;
+    int16_t fuelPerTurn;  // -1: no PHost configuration
+    const char* queue;
+    bool fuelBurn, pbps;
+  };
+  for (const Case& c : std::vector<Case>{{"no configuration", -1, "", false, true},
+                                         {"PHost, PBP queue", 4, "PBP", true, true},
+                                         {"PHost, PAL queue", 0, "PAL", false, false}}) {
+    ReleasePHostStores();
+    if (c.fuelPerTurn >= 0) {
+      test::SetPHostOption("fuelusageperturnfor100kt", c.fuelPerTurn);
+      phostConfig[kBuildQueueOffset] = 3;
+      std::copy(c.queue, c.queue + 3, phostConfig + kBuildQueueOffset + 1);
+    }
+    DrawShipDetailLabels();
+    Lines lines = Trace();
+    ASSERT_GE(lines.size(), 16u) << c.what;
+    EXPECT_EQ(lines[0], At(405, 54, 3, 2, "Mass:")) << c.what;
+    EXPECT_EQ(lines[14], At(292, 297, 3, 15, "Resources:")) << c.what;
+    EXPECT_EQ(lines[15], At(292, 384, 3, 15, "Races:")) << c.what;
+    Lines rest(lines.begin() + 16, lines.end());
+    Lines expected;
+    if (c.fuelBurn) expected.push_back(At(292, 216, 3, 2, "Fuel burn:"));
+    if (c.pbps) {
+      for (const std::string& s : {At(470, 297, 3, 15, "PBPs:"), At(475, 313, 3, 2, "Build:"),
+                                   At(475, 329, 3, 2, "Kill:"), At(475, 345, 3, 2, "Scrap:")}) {
+        expected.push_back(s);
+      }
+    }
+    EXPECT_EQ(rest, expected) << c.what;
+  }
+}
+
+TEST_F(DetailPanelTest, AHullLeavesNothingOfTheOneBefore) {
+  // The battleship has a picture, a long name, long values and six functions for two
+  // players; the probe has no picture, short values and one function for everybody.
+  // Drawn after the battleship, the probe leaves the screen as if it had been drawn
+  // alone.
+  const std::vector<test::TestHull> hulls = {
+      {"Long Range Battleship Mark IV",
+       {{kHullPictureNumber, 5},
+        {kHullMass, 12345},
+        {kHullCrew, 2500},
+        {kHullBeams, 10},
+        {kHullFighterBays, 12},
+        {kHullMoney, 20000}}},
+      {"Probe", {{kHullPictureNumber, 6}, {kHullMass, 1}}},
+  };
+  ShipListFixture fixture(hulls, {{1005, tools::PackResource(SolidPicture())}});
+  for (const char* f : {"Boarding", "Gambling", "Tow", "Ramscoop", "Commander", "Academy"})
+    AddAssignment(1, FindBasicFunction(f), 0x0006, 0, kAssignedToHull);
+  AddAssignment(2, FindBasicFunction("Tow"), kAllPlayers, 0, kAssignedToHull);
+  fixture.SetTrueHulls(1, {1});
+  fixture.SetTrueHulls(2, {2});
+
+  ShowShipDetails(1);
+  EXPECT_EQ(screen_.at(kDetailPictureX + 50, kDetailPictureY + 40), 12);  // the picture
+  EXPECT_EQ(Trace().size(), 33u);
+  ShowShipDetails(2);
+  std::vector<uint8_t> afterBoth;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x)
+      afterBoth.push_back(screen_.at(x, y));
+
+  screen_.Fill(kPanelColor);
+  ShowShipDetails(2);
+  int differing = 0;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      if (screen_.at(x, y) != afterBoth[static_cast<size_t>(y) * 640 + x]) {
+        if (differing++ < 5) ADD_FAILURE() << "pixel (" << x << ", " << y << ") differs";
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
+}  // namespace hullcat
