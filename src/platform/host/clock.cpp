@@ -2,6 +2,8 @@
 
 #include <time.h>
 
+#include <cmath>
+
 namespace hullcat::platform {
 
 namespace {
@@ -37,6 +39,18 @@ void IdleUntilNextTick() {
   }
 }
 
+uint32_t MicrosUntilNextTick() {
+  if (virtualClock) return 0;
+  const double now = MonotonicSeconds();
+  const double next = (std::floor(now * kTicksPerSecond) + 1.0) / kTicksPerSecond;
+  const double micros = std::ceil((next - now) * 1e6);
+  return micros < 1.0 ? 1 : static_cast<uint32_t>(micros);
+}
+
+void AdvanceVirtualClock() {
+  if (virtualClock) ++virtualTicks;
+}
+
 void UseVirtualClock(bool on) {
   virtualClock = on;
 }
@@ -45,6 +59,9 @@ bool VirtualClockInUse() {
 }
 void SetIdleHook(IdleHook hook) {
   idleHook = hook;
+}
+void RunIdleHook() {
+  if (idleHook != nullptr) idleHook();
 }
 
 }  // namespace hullcat::platform

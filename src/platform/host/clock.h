@@ -17,6 +17,12 @@ uint32_t BiosTicks();
 // tick forward with the virtual clock). Back ends may also handle their window here.
 void IdleUntilNextTick();
 
+// With the real clock: the time until the tick counter moves on, in microseconds
+// (at least 1). With the virtual clock: 0.
+uint32_t MicrosUntilNextTick();
+// The virtual clock moves on by one tick (nothing with the real clock).
+void AdvanceVirtualClock();
+
 void UseVirtualClock(bool on);
 bool VirtualClockInUse();
 
@@ -24,5 +30,7 @@ bool VirtualClockInUse();
 // a frame); nullptr for none.
 using IdleHook = void (*)();
 void SetIdleHook(IdleHook hook);
+// Runs the idle hook, if one is set.
+void RunIdleHook();
 
 }  // namespace hullcat::platform

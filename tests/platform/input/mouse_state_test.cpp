@@ -8,13 +8,12 @@ namespace {
 class MouseStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Every test starts with no button held (a reset keeps held buttons held).
-    for (uint8_t b : {kMouseLeft, kMouseRight, kMouseMiddle})
-      MouseButtonChanged(b, false);
+    ResetMouseHardware();
     uint16_t buttons = 0;
     EXPECT_EQ(MouseReset(buttons), kMouseDriverPresent);
     EXPECT_EQ(buttons, kMouseButtonCount);
   }
+  void TearDown() override { ResetMouseHardware(); }
 
   static uint8_t Buttons() {
     int8_t wheel = 0;
@@ -27,22 +26,52 @@ class MouseStateTest : public ::testing::Test {
   }
 };
 
-TEST_F(MouseStateTest, MotionAddsUpUntilReadAndSaturates) {
+TEST_F(MouseStateTest, MotionIsTheWayOfTheHostPointerHeldToTheScreen) {
+  // A reset puts the driver's pointer in the middle of the screen.
+  EXPECT_EQ(MousePointerPosition(), (MousePoint{320, 240}));
   MouseMoved(3, -2);
   MouseMoved(4, -1);
+  EXPECT_TRUE(MouseInputPending());
   int16_t dx = 0;
   int16_t dy = 0;
   MouseMotion(dx, dy);
   EXPECT_EQ(dx, 7);
   EXPECT_EQ(dy, -3);
+  EXPECT_FALSE(MouseInputPending());
   MouseMotion(dx, dy);
   EXPECT_EQ(dx, 0);
   EXPECT_EQ(dy, 0);
+  // Past the screen's edge the pointer stops at it.
   for (int i = 0; i < 3; ++i)
     MouseMoved(20000, -20000);
   MouseMotion(dx, dy);
-  EXPECT_EQ(dx, INT16_MAX);
-  EXPECT_EQ(dy, INT16_MIN);
+  EXPECT_EQ(dx, 639 - 327);
+  EXPECT_EQ(dy, 0 - 237);
+  MousePointerAt(-50, 900);
+  EXPECT_EQ(MousePointerPosition(), (MousePoint{0, 479}));
+  MousePointerAt(10, 20);
+  MouseMotion(dx, dy);
+  EXPECT_EQ(dx, 10 - 639);
+  EXPECT_EQ(dy, 20);
+}
+
+TEST_F(MouseStateTest, WithoutADriverNothingIsReported) {
+  SetMouseDriverInstalled(false);
+  uint16_t buttons = 7;
+  EXPECT_EQ(MouseReset(buttons), 0);
+  EXPECT_EQ(buttons, 0);
+  MouseMoved(5, 5);
+  MouseButtonChanged(kMouseLeft, true);
+  EXPECT_FALSE(MouseInputPending());
+  int16_t dx = 1;
+  int16_t dy = 1;
+  MouseMotion(dx, dy);
+  EXPECT_EQ(dx, 0);
+  EXPECT_EQ(dy, 0);
+  EXPECT_EQ(Buttons(), 0);
+  uint8_t capabilities = 1;
+  EXPECT_EQ(MouseWheelCheck(capabilities), 0);
+  EXPECT_EQ(capabilities, 0);
 }
 
 TEST_F(MouseStateTest, AClickBetweenTwoReadsIsSeenOnce) {
@@ -78,7 +107,8 @@ TEST_F(MouseStateTest, ResetForgetsWhatWasNotRead) {
   MouseButtonChanged(kMouseLeft, true);
   MouseButtonChanged(kMouseLeft, false);
   MouseWheelTurned(2);
-  SetUp();
+  uint16_t buttons = 0;
+  MouseReset(buttons);
   int16_t dx = 1;
   int16_t dy = 1;
   MouseMotion(dx, dy);
@@ -87,6 +117,11 @@ TEST_F(MouseStateTest, ResetForgetsWhatWasNotRead) {
   int8_t wheel = 1;
   EXPECT_EQ(MouseButtonState(wheel), 0);
   EXPECT_EQ(wheel, 0);
+  // The host pointer did not move, but the driver now counts from the middle.
+  MousePointerAt(325, 245);
+  MouseMotion(dx, dy);
+  EXPECT_EQ(dx, 5);
+  EXPECT_EQ(dy, 5);
 }
 
 }  // namespace
