@@ -32,17 +32,17 @@ constexpr IconArt kBeamArt = {
 // A torpedo flying right: fins and a flame at its tail, a pointed nose.
 constexpr IconArt kTorpedoArt = {
     "..............", "..............", "..............", "..............",
-    "..............", "...w..........", "...wwwwwwww...", "yrrwwwwwwwwww.",
-    "yrrwwwwwwwwww.", "...wwwwwwww...", "...w..........", "..............",
+    "..............", "...ww.........", "...wwwwwwwww..", "yrrwwwwwwwwwww",
+    "yrrwwwwwwwwwww", "...wwwwwwwww..", "...ww.........", "..............",
     "..............", "..............", "..............", "..............",
 };
 
-// A carrier seen from the side: bridge with a red light, flight deck, an open hangar
-// with a fighter, a yellow light at the bow.
+// A carrier seen from the side: the bridge with a red light above the flight deck,
+// the hangar open at the stern with two fighters, a yellow light at the bow.
 constexpr IconArt kCarrierArt = {
-    "..............", "..............", "..............", "......ttt.....",
-    "......trt.....", "tttttttttttttt", ".tggggggtttty.", ".tggyggggtttt.",
-    ".tggggggttttt.", "..tttttttttt..", "...tttttttt...", "..............",
+    "..............", "..............", "..............", "........tt....",
+    ".......ttrt...", "tttttttttttttt", ".ttttttttttttt", ".tggggggttttty",
+    ".tgygyggttttt.", "..tttttttttt..", "...tttttttt...", "..............",
     "..............", "..............", "..............", "..............",
 };
 

@@ -19,6 +19,7 @@
 #include "platform/video/vbe_bios.h"
 #include "showcase/page_registry.h"
 #include "util/program_settings.h"
+#include "util/strings.h"
 
 namespace hullcat::specimen {
 namespace {
@@ -89,6 +90,10 @@ int Run(int argc, char** argv) {
     return 1;
   }
   mkdir(outDir.c_str(), 0755);
+  // Data files beside the resource file (names.vn) are found as the program finds
+  // them beside itself.
+  programDirectory = resources;
+  ReplaceFileName(programDirectory, "");
   platform::UseVirtualClock(true);
   auto* stream = new FileStream(resources, platform::kOpenReadOnly);
   theResources = nullptr;
