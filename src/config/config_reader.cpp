@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/config_dialogs.h"
 #include "config/config_line.h"
 #include "config/explicit_options.h"
 #include "config/host_stores.h"
@@ -15,7 +16,6 @@
 #include "io/resource_file.h"
 #include "platform/host/dos_files.h"
 #include "shiplist/ship_list.h"
-#include "ui/console_dialogs.h"
 #include "util/bytes.h"
 #include "util/program_settings.h"
 
@@ -74,20 +74,21 @@ void FillIn(const char* target, uint16_t targetBit, const char* source, uint16_t
 }
 
 void ShowShortConfigWarning(uint16_t lineCount) {
-  MessageBox(std::string("There seems to be something wrong with your PCONFIG.SRC. I could only "
-                         "identify ") +
-                 std::to_string(lineCount) +
-                 " lines. Some functions (mainly VCR) may not work reliably." + kLineBreak +
-                 "Please make sure you're using a correct file.",
-             kWarningTitle);
+  ShowConfigMessage(
+      std::string("There seems to be something wrong with your PCONFIG.SRC. I could only "
+                  "identify ") +
+          std::to_string(lineCount) + " lines. Some functions (mainly VCR) may not work reliably." +
+          kLineBreak + "Please make sure you're using a correct file.",
+      kWarningTitle);
 }
 
 void OfferSRaceFileDeletion() {
-  bool remove = AskYesNo(std::string("This directory contains both a PHost configuration file, "
-                                     "PCONFIG.SRC, and an SRace file, FRIDAY.DAT. Those are "
-                                     "mutually exclusive. VNT will assume you're using PHost.") +
-                             kLineBreak + "Delete the SRace file?",
-                         kWarningTitle);
+  bool remove =
+      AskConfigYesNo(std::string("This directory contains both a PHost configuration file, "
+                                 "PCONFIG.SRC, and an SRace file, FRIDAY.DAT. Those are "
+                                 "mutually exclusive. VNT will assume you're using PHost.") +
+                         kLineBreak + "Delete the SRace file?",
+                     kWarningTitle);
   if (!remove) return;
   // Only this one file of the game directory is ever deleted, and never by a name
   // that the file services would have to cut.

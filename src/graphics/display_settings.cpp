@@ -2,10 +2,18 @@
 
 namespace hullcat {
 
-bool blackWhiteSetting = false;
-bool limitVideoRows = false;
-uint8_t glyphMode = 2;
-bool extendedUi = true;
+bool blackWhiteSetting = kDefaultBlackWhite;
+bool limitVideoRows = kDefaultLimitVideoRows;
+uint8_t glyphMode = kDefaultGlyphMode;
+bool extendedUi = kDefaultExtendedUi;
 CrtcTimings videoModeline;
+
+void ResetDisplaySettings() {
+  blackWhiteSetting = kDefaultBlackWhite;
+  limitVideoRows = kDefaultLimitVideoRows;
+  glyphMode = kDefaultGlyphMode;
+  extendedUi = kDefaultExtendedUi;
+  videoModeline = CrtcTimings{};
+}
 
 }  // namespace hullcat

@@ -7,6 +7,11 @@
 
 namespace hullcat {
 
+constexpr bool kDefaultBlackWhite = false;
+constexpr bool kDefaultLimitVideoRows = false;
+constexpr uint8_t kDefaultGlyphMode = 2;
+constexpr bool kDefaultExtendedUi = true;
+
 // When on, the graphics start turns on the black-and-white palette.
 extern bool blackWhiteSetting;
 // When on, the VESA engine keeps 820 rows even with a large video memory.
@@ -29,5 +34,8 @@ struct CrtcTimings {
   uint16_t refreshHz = 69;
 };
 extern CrtcTimings videoModeline;
+
+// The built-in values.
+void ResetDisplaySettings();
 
 }  // namespace hullcat

@@ -9,6 +9,16 @@
 
 namespace hullcat {
 
+// The start values of the drawing state; SetActiveDriver and ResetDrawState put
+// them back.
+constexpr uint8_t kDefaultDrawColor = 15;
+constexpr uint8_t kDefaultLinePattern = 0xFF;
+constexpr uint8_t kDefaultLineWidth = 1;
+constexpr int16_t kDefaultAccentColor = 2;
+constexpr int16_t kNoTextBackground = -1;
+constexpr int16_t kDefaultClipRight = 639;
+constexpr int16_t kDefaultClipBottom = 479;
+
 extern GraphicsDriver* activeDriver;
 
 extern uint8_t drawColor;         // default 15
@@ -44,6 +54,15 @@ extern TileImage* panelTile;
 extern TileImage* frameTile;
 
 constexpr uint8_t kSolidPattern[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+
+// The settings an engine starts with: colour, write mode, patterns, line width, no
+// origin, the clip rectangle (0, 0, right, bottom), text alignment, font slot 0 and
+// no picture colour offset.
+void ResetDrawSettings(int16_t clipRightEdge, int16_t clipBottomEdge);
+// The whole drawing state back to the start of the program: no engine, the settings
+// above for a 640 x 480 screen, the text extras and no background tiles (they are
+// not freed; their owner does that).
+void ResetDrawState();
 constexpr uint8_t kCheckerA[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
 constexpr uint8_t kCheckerB[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
 

@@ -49,18 +49,9 @@ bool AnyBit(const uint8_t pattern[8]) {
 
 void SetActiveDriver(GraphicsDriver* engine) {
   activeDriver = engine;
-  drawColor = 15;
-  writeMode = kWriteReplace;
-  linePattern = 0xFF;
-  lineWidth = 1;
-  std::memcpy(fillPattern, kSolidPattern, sizeof fillPattern);
-  originX = originY = 0;
-  clipLeft = clipTop = 0;
-  clipRight = static_cast<int16_t>(engine != nullptr ? engine->width - 1 : 639);
-  clipBottom = static_cast<int16_t>(engine != nullptr ? engine->height - 1 : 479);
-  textAlignH = textAlignV = 0;
-  currentFont = 0;
-  pictureColorBase = 0;
+  ResetDrawSettings(
+      static_cast<int16_t>(engine != nullptr ? engine->width - 1 : kDefaultClipRight),
+      static_cast<int16_t>(engine != nullptr ? engine->height - 1 : kDefaultClipBottom));
 }
 
 void PutPixel(int x, int y, uint8_t color) {

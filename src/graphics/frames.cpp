@@ -67,7 +67,7 @@ void DrawPanel(int x1, int y1, int x2, int y2) {
   DrawRaisedFrame(x1, y1, x2, y2);
   TileRect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, kPanelFallback);
   drawColor = kLight;
-  textAccentColor = 2;
+  textAccentColor = kDefaultAccentColor;
 }
 
 void DrawWindowFrame(int x1, int y1, int x2, int y2, std::string_view title, uint8_t frameColor,
@@ -110,7 +110,7 @@ void DrawWindowFrame(int x1, int y1, int x2, int y2, std::string_view title, uin
   drawColor = kLight;
   textAlignH = 1;
   textAlignV = 0;
-  textAccentColor = 2;
+  textAccentColor = kDefaultAccentColor;
   DrawTextFitted((x1 + x2) / 2, y1 + 1, x2 - x1 - kTitleMargin, title);
 }
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "devices/timer.h"
 #include "graphics/display_settings.h"
 #include "graphics/draw_state.h"
 #include "graphics/drawing.h"
+#include "graphics/graphics_steps.h"
 #include "graphics/palette.h"
 #include "graphics/text.h"
 #include "graphics/tile_image.h"
@@ -13,6 +13,7 @@
 #include "graphics/vesa_driver.h"
 #include "graphics/vesa_probe.h"
 #include "graphics/vga16_driver.h"
+#include "io/fatal_error.h"
 #include "io/memory.h"
 #include "io/resource_catalogue.h"
 #include "io/resource_file.h"
@@ -20,7 +21,6 @@
 #include "platform/host/runtime.h"
 #include "platform/video/vbe_bios.h"
 #include "platform/video/video_adapter.h"
-#include "util/fatal_error.h"
 #include "util/program_settings.h"
 
 namespace hullcat {
@@ -125,7 +125,7 @@ void InitGraphics(bool titleShown, uint32_t startTicks) {
 
   // 4. Special signs and the fast timer.
   ChooseGlyphStrings();
-  StartTimer();
+  RunGraphicsStep(GraphicsStepKind::kStartTimer);
 
   // 5. The title picture stays up long enough to be seen.
   WaitForTitle(titleShown, startTicks);
@@ -144,16 +144,17 @@ void InitGraphics(bool titleShown, uint32_t startTicks) {
   SetActiveDriver(engine);
   largeVideoMemory = colors256 && !limitVideoRows && videoMemoryBlocks >= kLargeMemoryBlocks;
 
-  // 9. Mouse (input): create the mouse object and SetMouseDriver it (nil when there
-  //    is no mouse driver).
+  // 9. The mouse object, and the text settings.
+  RunGraphicsStep(GraphicsStepKind::kCreateMouse);
   currentFont = kDefaultFont;
-  textAccentColor = 2;
-  textBackColor = -1;
+  textAccentColor = kDefaultAccentColor;
+  textBackColor = kNoTextBackground;
 
   // 10. Background tiles (256-colour mode only).
   LoadBackgroundTiles();
 
-  // 11. Mouse shape (input): SetMouseShape with the arrow and hot spot (0, 0).
+  // 11. The mouse pointer's shape.
+  RunGraphicsStep(GraphicsStepKind::kSetMouseShape);
 
   // 12. The rows below the screen are work space.
   engine->height = largeVideoMemory ? kRowsLargeMemory : kRowsNormal;
@@ -163,19 +164,18 @@ void InitGraphics(bool titleShown, uint32_t startTicks) {
   SetBrightness(brightnessLevel);
   ApplyPalette();
 
-  // 14. Graphics are on. (Input: the shown-pointer flag := false.)
+  // 14. Graphics are on (the shown-pointer flag was cleared with the mouse object).
   graphicsActive = true;
 }
 
 void DoneGraphics() {
-  // User interface (windows): FlushDeferredClose, then CloseWindow until no window is
-  // left; HidePointer.
+  RunGraphicsStep(GraphicsStepKind::kCloseWindows);
   FreeBackgroundTiles();
   delete activeDriver;
   activeDriver = nullptr;
   ClearFonts();
-  // Mouse (input): SetMouseDriver(nil).
-  StopTimer();
+  RunGraphicsStep(GraphicsStepKind::kDropMouse);
+  RunGraphicsStep(GraphicsStepKind::kStopTimer);
   SetTextMode();
   FreeBlock(rowBuffer);
   rowBuffer = nullptr;

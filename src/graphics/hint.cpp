@@ -42,7 +42,7 @@ void ShowHint(int x, int y, std::string_view text) {
     FillRect(x, y, x + w, y + kBubbleBottom, kHintBackground16);
   }
   drawColor = 0;
-  textAccentColor = 2;
+  textAccentColor = kDefaultAccentColor;
   DrawRect(x, y, x + w, y + kBubbleBottom);
   OutTextXY(x + kTextInsetX, y + kTextInsetY, shown);
   currentFont = kDefaultFont;

@@ -1,5 +1,8 @@
 #include "graphics/palette.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/video/vbe_bios.h"
 #include "platform/video/video_adapter.h"
 #include "util/program_settings.h"
@@ -58,30 +61,20 @@ const Rgb kDefaultUiPalette[kUiPaletteEntries] = {
     {27, 18, 18},
 };
 
-Rgb uiPalette[kUiPaletteEntries] = {
-    {0, 0, 0},    {24, 24, 24}, {48, 48, 48}, {24, 60, 24}, {63, 0, 0},   {16, 32, 16},
-    {24, 24, 48}, {32, 32, 48}, {24, 24, 32}, {63, 63, 0},  {0, 0, 0},    {0, 0, 0},
-    {0, 0, 0},    {0, 0, 0},    {0, 0, 0},    {63, 63, 63}, {37, 37, 50}, {0, 0, 42},
-    {21, 21, 63}, {0, 42, 0},   {21, 63, 21}, {0, 42, 42},  {21, 63, 63}, {42, 0, 0},
-    {63, 21, 21}, {42, 0, 42},  {63, 21, 63}, {42, 42, 0},  {63, 63, 21}, {31, 24, 0},
-    {48, 24, 0},  {48, 24, 30}, {57, 34, 34}, {63, 30, 0},  {63, 48, 0},  {32, 16, 24},
-    {48, 24, 63}, {17, 35, 17}, {18, 39, 18}, {19, 42, 19}, {20, 46, 20}, {21, 50, 21},
-    {22, 53, 22}, {23, 0, 23},  {18, 18, 0},  {12, 12, 0},  {7, 7, 0},    {27, 18, 18},
-};
-
+Rgb uiPalette[kUiPaletteEntries];
 int16_t brightnessLevel = 0;
 uint8_t brightnessTable[64];
 bool useVbePalette = false;
 
 namespace {
 
-// The table starts as the identity, as after SetBrightness(0).
-struct IdentityInit {
-  IdentityInit() {
-    for (int i = 0; i < 64; ++i)
-      brightnessTable[i] = static_cast<uint8_t>(i);
-  }
-} identityInit;
+// The palette starts as the default one and the brightness table as the identity,
+// set before main runs.
+const bool paletteStateSet = (ResetPaletteState(), true);
+
+}  // namespace
+
+namespace {
 
 uint8_t Component(int value) {
   return static_cast<uint8_t>(value & 0x3F);
@@ -95,6 +88,12 @@ void SetBrightness(int16_t level) {
   int high = level >= 0 ? 63 : level + 63;
   for (int i = 0; i < 64; ++i)
     brightnessTable[i] = static_cast<uint8_t>(low + (i * (high - low)) / 63);
+}
+
+void ResetPaletteState() {
+  std::copy(std::begin(kDefaultUiPalette), std::end(kDefaultUiPalette), std::begin(uiPalette));
+  useVbePalette = false;
+  ResetBrightness();
 }
 
 void ResetBrightness() {

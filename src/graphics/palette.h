@@ -29,6 +29,8 @@ extern bool useVbePalette;
 
 void SetBrightness(int16_t level);
 void ResetBrightness();
+// The default palette, brightness 0 and the DAC written through the ports.
+void ResetPaletteState();
 
 // Raw write of one DAC entry (VESA BIOS when enabled and working, else the ports).
 void SetDacEntry(uint8_t index, uint8_t red, uint8_t green, uint8_t blue);

@@ -4,9 +4,9 @@
 #include <new>
 
 #include "hullfunc/basic_functions.h"
+#include "io/fatal_error.h"
 #include "io/memory.h"
 #include "shiplist/ship_list.h"
-#include "util/fatal_error.h"
 
 namespace hullcat {
 

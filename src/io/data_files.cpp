@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "io/fatal_error.h"
 #include "io/line_reader.h"
 #include "io/resource_cache.h"
 #include "io/resource_file.h"
 #include "platform/host/dos_files.h"
-#include "util/fatal_error.h"
 #include "util/program_settings.h"
 
 namespace hullcat {

@@ -11,6 +11,7 @@
 #include "hullfunc/assignment_store.h"
 #include "hullfunc/definition_file.h"
 #include "io/data_files.h"
+#include "io/fatal_error.h"
 #include "io/line_reader.h"
 #include "io/memory.h"
 #include "io/resource_file.h"
@@ -22,12 +23,12 @@
 #include "platform/host/runtime.h"
 #include "shell/command_line.h"
 #include "shell/exit_handler.h"
+#include "shell/hook_setup.h"
 #include "shiplist/component_files.h"
 #include "shiplist/hull_file.h"
 #include "shiplist/race_mapping.h"
 #include "shiplist/race_names.h"
 #include "shiplist/short_names.h"
-#include "util/fatal_error.h"
 #include "util/program_settings.h"
 #include "util/strings.h"
 
@@ -116,6 +117,7 @@ void Shutdown() {
 void RunHullcat(int argc, char** argv) {
   // 1. Run-time initialisation.
   platform::InstallFaultHandlers();
+  InstallProgramHooks();
   ApplyHostSettings();
   platform::StartDisplay();
 

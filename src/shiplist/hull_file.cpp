@@ -4,10 +4,10 @@
 #include <string>
 
 #include "io/data_files.h"
+#include "io/fatal_error.h"
 #include "io/memory.h"
 #include "io/resource_catalogue.h"
 #include "shiplist/ship_list.h"
-#include "util/fatal_error.h"
 #include "util/strings.h"
 
 namespace hullcat {

@@ -190,6 +190,15 @@ void ReadNamesFile(std::string_view fileName, ShortNameMarks& marks) {
   CloseDataFile();
 }
 
+void ClearComponentShortNames() {
+  for (std::string& name : beamShortNames)
+    name.clear();
+  for (std::string& name : torpedoShortNames)
+    name.clear();
+  for (std::string& name : engineShortNames)
+    name.clear();
+}
+
 void LoadShortNames() {
   ShortNameMarks marks;
   ReadNamesFile("names.usr", marks);

@@ -55,6 +55,8 @@ std::string ShortName(int kind, int index);
 // a missing file does nothing.
 void ReadNamesFile(std::string_view fileName, ShortNameMarks& marks);
 
+// No short names of beams, torpedo systems and engines (before any start-up).
+void ClearComponentShortNames();
 // Fills every short name: names.usr, then names.vn, then each item's own name for
 // the items neither file named. Needs the hulls and components loaded.
 void LoadShortNames();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "io/memory_guard.h"
 #include "platform/host/console.h"
-#include "util/memory_guard.h"
 #include "util/strings.h"
 
 namespace hullcat {
@@ -60,11 +60,6 @@ std::vector<std::string> QuestionWords(std::string_view labels) {
 void EraseLastCharacter() {
   platform::ConsoleWrite("\b \b");
 }
-
-// The out-of-memory report of the memory guard is this box from the start.
-struct OutOfMemoryReportInstaller {
-  OutOfMemoryReportInstaller() { SetOutOfMemoryReport(ShowOutOfMemory); }
-} outOfMemoryReportInstaller;
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "config/config_dialogs.h"
+#include "config/config_state.h"
 #include "config/explicit_options.h"
 #include "config/find_option.h"
 #include "config/host_stores.h"
@@ -12,9 +14,11 @@
 #include "config/option_table.h"
 #include "io/resource_catalogue.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "support/console_input.h"
 #include "support/resource_fixture.h"
 #include "support/test_exit.h"
+#include "ui/console_dialogs.h"
 #include "util/bytes.h"
 #include "util/program_settings.h"
 
@@ -64,13 +68,9 @@ class HostConfig : public ::testing::Test {
   void TearDown() override { Reset(); }
 
   static void Reset() {
-    ReleasePHostStores();
-    ResetHostTable();
-    hostType = kHostPlain;
-    trueHulls = {};
-    loadedTrueHulls = {};
-    for (int16_t& race : playerRaceMap)
-      race = 0;
+    ResetConfigState();
+    ResetShipListState();
+    SetConfigDialogs(MessageBox, AskYesNo);
   }
 
   // Reads the configuration (interactively, answering with `keys`); gives what was

@@ -9,18 +9,21 @@
 #include "devices/timer.h"
 #include "graphics/display_settings.h"
 #include "graphics/draw_state.h"
+#include "graphics/graphics_steps.h"
 #include "graphics/palette.h"
 #include "graphics/text.h"
 #include "graphics/vesa_driver.h"
 #include "graphics/vesa_probe.h"
+#include "io/fatal_error.h"
 #include "io/resource_catalogue.h"
 #include "platform/video/vbe_bios.h"
 #include "platform/video/video_adapter.h"
+#include "shell/hook_setup.h"
+#include "support/fresh_state.h"
 #include "support/resource_fixture.h"
 #include "support/test_exit.h"
 #include "support/test_font.h"
 #include "util/builtin_settings.h"
-#include "util/fatal_error.h"
 #include "util/program_settings.h"
 
 namespace hullcat {
@@ -33,9 +36,7 @@ void ResetDisplay() {
   platform::WindowsEmulation() = {};
   platform::SetModeChangeHook(nullptr);
   optWindows = optForce256 = optVga16 = optMono = false;
-  videoModeline = {};
-  limitVideoRows = false;
-  blackWhiteSetting = false;
+  ResetDisplaySettings();
   optionBits = kDefaultOptionBits;
   vesaStatus = kVesaOk;
   ResetTimerService();
@@ -50,15 +51,18 @@ std::map<uint16_t, tools::Bytes> Fonts(int count) {
   return fonts;
 }
 
-class GraphicsStart : public ::testing::Test {
+class GraphicsStart : public test::FreshStateTest {
  protected:
   void SetUp() override {
+    FreshStateTest::SetUp();
     ResetDisplay();
+    InstallProgramHooks();
     resources.Install(Fonts(5));
   }
   void TearDown() override {
     DoneGraphics();
     ResetDisplay();
+    FreshStateTest::TearDown();
   }
   // Starts graphics expecting the start to fail; gives what it printed.
   test::ExitResult FailingStart() {
@@ -284,6 +288,37 @@ TEST_F(GraphicsStart, TheFastTimerRunsWithGraphics) {
   EXPECT_TRUE(TimerHooked());
   DoneGraphics();
   EXPECT_FALSE(TimerHooked());
+}
+
+// The installed steps run at their places: what each sees of the graphics state
+// shows where it ran.
+std::vector<std::string> stepLog;
+template <char kName>
+void LogStep() {
+  stepLog.push_back(std::string(1, kName) + (activeDriver != nullptr ? "+engine" : "") +
+                    (fontTable[0] != nullptr ? "+fonts" : "") + (graphicsActive ? "+active" : ""));
+}
+
+TEST_F(GraphicsStart, StepsOfTheLayersAboveRunInTheirPlaces) {
+  using enum GraphicsStepKind;
+  SetGraphicsStep(kStartTimer, LogStep<'T'>);
+  SetGraphicsStep(kCreateMouse, LogStep<'M'>);
+  SetGraphicsStep(kSetMouseShape, LogStep<'S'>);
+  SetGraphicsStep(kCloseWindows, LogStep<'W'>);
+  SetGraphicsStep(kDropMouse, LogStep<'D'>);
+  SetGraphicsStep(kStopTimer, LogStep<'t'>);
+  stepLog.clear();
+  InitGraphics(false, 0);
+  EXPECT_EQ(stepLog, (std::vector<std::string>{"T+fonts", "M+engine+fonts", "S+engine+fonts"}));
+  stepLog.clear();
+  DoneGraphics();
+  EXPECT_EQ(stepLog, (std::vector<std::string>{"W+engine+fonts+active", "D+active", "t+active"}));
+
+  // Without steps the start and the end still work.
+  ResetGraphicsSteps();
+  InitGraphics(false, 0);
+  EXPECT_FALSE(TimerHooked());
+  DoneGraphics();
 }
 
 TEST_F(GraphicsStart, FontsZeroToThreeAreRequired) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fresh_state.h"
+
 #include "platform/video/frame.h"
 #include "platform/video/vbe_bios.h"
 #include "platform/video/video_adapter.h"
@@ -10,6 +12,9 @@
 namespace hullcat {
 namespace {
 
+// Every test starts from the default palette, brightness 0 and the DAC ports.
+class Palette : public test::FreshStateTest {};
+
 platform::DacEntry D(int i) {
   return platform::Dac(static_cast<uint8_t>(i));
 }
@@ -17,7 +22,7 @@ bool Is(platform::DacEntry e, int r, int g, int b) {
   return e.red == r && e.green == g && e.blue == b;
 }
 
-TEST(Palette, BrightnessTables) {
+TEST_F(Palette, BrightnessTables) {
   SetBrightness(-63);
   for (uint8_t v : brightnessTable)
     EXPECT_EQ(v, 0);
@@ -33,13 +38,8 @@ TEST(Palette, BrightnessTables) {
     EXPECT_EQ(brightnessTable[i], i);
 }
 
-TEST(Palette, TwoFiftySixColourLayout) {
+TEST_F(Palette, TwoFiftySixColourLayout) {
   platform::BiosSetMode(platform::kBiosModeVga16);
-  optMono = false;
-  useVbePalette = false;
-  ResetBrightness();
-  for (int i = 0; i < kUiPaletteEntries; ++i)
-    uiPalette[i] = kDefaultUiPalette[i];
   optForce256 = true;
   ApplyPalette();
   optForce256 = false;
@@ -55,10 +55,8 @@ TEST(Palette, TwoFiftySixColourLayout) {
   EXPECT_TRUE(Is(D(183), 31, 31, 0));
 }
 
-TEST(Palette, BlackAndWhiteRemembersGreyPictureColours) {
+TEST_F(Palette, BlackAndWhiteRemembersGreyPictureColours) {
   platform::BiosSetMode(platform::kBiosModeVga16);
-  useVbePalette = false;
-  ResetBrightness();
   optMono = true;
   SetPaletteEntry(1, 63, 0, 0);
   SetPaletteEntry(12, 0, 63, 0);
@@ -69,8 +67,6 @@ TEST(Palette, BlackAndWhiteRemembersGreyPictureColours) {
   EXPECT_EQ(uiPalette[12].red, 31);
   EXPECT_EQ(uiPalette[12].blue, 31);
   EXPECT_TRUE(Is(D(200), 15, 15, 15));
-  for (int i = 10; i < 16; ++i)
-    uiPalette[i] = kDefaultUiPalette[i];
 }
 
 }  // namespace
@@ -79,7 +75,7 @@ TEST(Palette, BlackAndWhiteRemembersGreyPictureColours) {
 namespace hullcat {
 namespace {
 
-TEST(Palette, FailingVesaPaletteCallFallsBackToThePorts) {
+TEST_F(Palette, FailingVesaPaletteCallFallsBackToThePorts) {
   for (bool works : {true, false}) {
     platform::VbeConfiguration() = {};
     platform::VbeConfiguration().paletteFunctionWorks = works;

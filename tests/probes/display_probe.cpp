@@ -18,6 +18,7 @@
 #include "platform/host/runtime.h"
 #include "platform/input/keyboard_buffer.h"
 #include "platform/input/mouse_state.h"
+#include "platform/sdl/sdl_display.h"
 #include "platform/video/vbe_bios.h"
 #include "platform/video/video_adapter.h"
 

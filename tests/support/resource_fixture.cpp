@@ -1,5 +1,7 @@
 #include "support/resource_fixture.h"
 
+#include "io/io_state.h"
+
 #include "io/data_files.h"
 #include "io/memory.h"
 #include "io/resource_cache.h"
@@ -25,11 +27,7 @@ ResourceState::ResourceState() {
 }
 
 ResourceState::~ResourceState() {
-  CloseDataFile();
-  delete theResources;
-  theResources = nullptr;
-  ReleaseHandles();
-  SetHeapLimit(kDefaultHeapLimit);
+  ResetIoState();
   gameDirectory.clear();
   programDirectory.clear();
 }

@@ -8,33 +8,17 @@
 
 namespace hullcat::test {
 
-namespace {
-
-void DefaultTextState() {
-  textAccentColor = 2;
-  textBackColor = -1;
-  clipText = false;
-  fittedTextWidth = 0;
-  panelTile = nullptr;
-  frameTile = nullptr;
-}
-
-}  // namespace
-
 SmallScreen::SmallScreen(int width, int height, SurfaceDriver::Colors colors)
     : width_(width),
       height_(height),
       pixels_(static_cast<size_t>(width) * height, 0),
       driver_(colors, pixels_.data(), width, height) {
+  ResetDrawState();
   SetActiveDriver(&driver_);
-  DefaultTextState();
 }
 
 SmallScreen::~SmallScreen() {
-  SetActiveDriver(nullptr);
-  clipRight = 639;
-  clipBottom = 479;
-  DefaultTextState();
+  ResetDrawState();
   ClearFonts();
 }
 

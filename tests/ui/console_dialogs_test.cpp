@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "io/memory_guard.h"
 #include "support/console_input.h"
 #include "support/test_exit.h"
 #include "ui/console_dialogs.h"
-#include "util/memory_guard.h"
 
 namespace hullcat {
 namespace {
@@ -32,8 +32,10 @@ TEST(ConsoleDialogs, MessageBoxWritesTitleAndText) {
 
 TEST(ConsoleDialogs, OutOfMemoryIsReportedByTheMemoryGuard) {
   // Nothing can give a block of this size, so the guard reports.
+  SetOutOfMemoryReport(ShowOutOfMemory);
   std::string out = CaptureStdout([] { EXPECT_FALSE(EnsureMemory(70000, kFailWithMessage)); });
   EXPECT_EQ(out, "Error: Out of memory\n");
+  SetOutOfMemoryReport(nullptr);
 }
 
 TEST(ConsoleDialogs, QuestionBoxAnswers) {

@@ -16,7 +16,6 @@
 #include "platform/host/console.h"
 #include "platform/host/process.h"
 #include "platform/host/runtime.h"
-#include "platform/sdl/sdl_display.h"
 #include "platform/video/video_adapter.h"
 
 namespace hullcat::platform {
@@ -34,6 +33,7 @@ struct Display {
 };
 
 std::unique_ptr<Display> display;
+WindowBackEndFactory windowBackEnd = nullptr;
 ExitProcedure savedExitProc = nullptr;
 bool exitProcChained = false;
 
@@ -110,6 +110,10 @@ std::vector<ScriptStep> LoadInputScript() {
 
 }  // namespace
 
+void SetWindowBackEnd(WindowBackEndFactory factory) {
+  windowBackEnd = factory;
+}
+
 std::optional<DisplayKind> DisplayKindFromSetting(const std::optional<std::string>& value) {
   if (!value) return DisplayKind::kSdl;
   std::string name;
@@ -125,6 +129,9 @@ void StartDisplay() {
   const auto setting = HostSetting("HULLCAT_VIDEO");
   const auto kind = DisplayKindFromSetting(setting);
   if (!kind) BadSetting("HULLCAT_VIDEO must be sdl or headless, not '" + *setting + "'.");
+  if (*kind == DisplayKind::kSdl && windowBackEnd == nullptr) {
+    BadSetting("HULLCAT_VIDEO: this program has no window back end; use headless.");
+  }
 
   auto started = std::make_unique<Display>();
   started->virtualClockBefore = VirtualClockInUse();
@@ -132,7 +139,7 @@ void StartDisplay() {
     started->backEnd = CreateHeadlessDisplay(LoadInputScript());
     UseVirtualClock(true);
   } else {
-    started->backEnd = CreateSdlDisplay();
+    started->backEnd = windowBackEnd();
   }
   SetScreenshotPath(HostSetting("HULLCAT_SCREENSHOT").value_or(""));
   display = std::move(started);

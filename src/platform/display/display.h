@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,15 @@
 namespace hullcat::platform {
 
 enum class DisplayKind { kSdl, kHeadless };
+
+class DisplayBackEnd;
+
+// The window back end that HULLCAT_VIDEO "sdl" (or no setting) asks for. The program
+// installs it before StartDisplay; the core of the program carries none, so that
+// tests and tools run without a window system. Without one installed that setting
+// is refused like an unknown one.
+using WindowBackEndFactory = std::unique_ptr<DisplayBackEnd> (*)();
+void SetWindowBackEnd(WindowBackEndFactory factory);
 
 // The back end a HULLCAT_VIDEO value names (without regard to case; none: SDL), or
 // nothing for a value that names none.

@@ -9,6 +9,7 @@
 #include "platform/host/quit_request.h"
 #include "platform/host/runtime.h"
 #include "platform/input/keyboard_buffer.h"
+#include "platform/sdl/sdl_display.h"
 #include "platform/video/vbe_bios.h"
 #include "platform/video/video_adapter.h"
 #include "support/scoped_env.h"
@@ -217,6 +218,8 @@ TEST_F(DisplayTest, WrongSettingsEndTheProgramWithAClearLine) {
   const std::string missing = dir.File("missing.txt");
   const Case cases[] = {
       {"vga", nullptr, "HULLCAT_VIDEO must be sdl or headless, not 'vga'.\n"},
+      // A program built without a window back end cannot honour "sdl".
+      {"sdl", nullptr, "HULLCAT_VIDEO: this program has no window back end; use headless.\n"},
       {"headless", missing.c_str(), "HULLCAT_INPUT: can't read " + missing + ".\n"},
       {"headless", bad.c_str(), "HULLCAT_INPUT line 2: unknown key 'Bogus'.\n"},
   };
@@ -241,7 +244,9 @@ TEST(DisplayKindFromSetting, NamesWithoutRegardToCase) {
 // unseen, unless a memory-only driver is asked for by name.
 class SdlDisplayTest : public ::testing::Test {
  protected:
+  void SetUp() override { SetWindowBackEnd(CreateSdlDisplay); }
   void TearDown() override {
+    SetWindowBackEnd(nullptr);
     TextMode();
     StopDisplay();
   }

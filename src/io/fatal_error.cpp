@@ -1,4 +1,4 @@
-#include "util/fatal_error.h"
+#include "io/fatal_error.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
-#include "util/memory_guard.h"
+#include "io/memory_guard.h"
 
 #include <cstring>
 
 #include "io/memory.h"
 #include "io/resource_cache.h"
-#include "util/fatal_error.h"
+#include "io/fatal_error.h"
 #include "util/strings.h"
 
 namespace hullcat {

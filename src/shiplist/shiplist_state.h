@@ -1,0 +1,9 @@
+// The ship list back to the start of the program: no hulls, blank components, empty
+// truehull tables, no player names, no race mapping, a plain host.
+#pragma once
+
+namespace hullcat {
+
+void ResetShipListState();
+
+}  // namespace hullcat

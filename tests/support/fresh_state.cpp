@@ -1,0 +1,38 @@
+#include "support/fresh_state.h"
+
+#include "config/config_state.h"
+#include "devices/timer.h"
+#include "graphics/graphics_state.h"
+#include "hullfunc/assignment_store.h"
+#include "io/io_state.h"
+#include "platform/display/platform_state.h"
+#include "shiplist/shiplist_state.h"
+#include "util/util_state.h"
+
+namespace hullcat::test {
+
+namespace {
+
+using Reset = void (*)();
+
+// One line per subsystem, the top layer first, so that what a layer holds of the
+// layers below is given back before those are reset.
+constexpr Reset kResets[] = {
+    ReleaseHullFunctions,          // hullfunc
+    ResetConfigState,              // config
+    ResetShipListState,            // shiplist
+    ResetTimerService,             // devices
+    ResetGraphicsState,            // graphics
+    ResetIoState,                  // io
+    platform::ResetPlatformState,  // platform
+    ResetUtilState,                // util
+};
+
+}  // namespace
+
+void ResetAllState() {
+  for (Reset reset : kResets)
+    reset();
+}
+
+}  // namespace hullcat::test
