@@ -1,15 +1,19 @@
 # Checks every include of src/, tools/ and bench/ against the layering table of the
-# top README (section "Layering"): a folder may include its own headers and those its
-# row names, where a name is a folder (and everything in it) or one header; <SDL>
-# allows SDL's headers, which no other folder may include. Fails with one line per
-# broken edge, naming the file, the include and the rule.
+# top README (section "Layering"). A row names one folder, or a few files of a folder
+# (by their path without extension) that sit on a layer of their own; the second
+# column names what they may include besides their own headers: folders (and
+# everything in them), single headers, and <SDL> for SDL's headers, which no other
+# row may include. A file listed in a row of its own counts as that row, also as
+# the target of an include. Fails with one line per broken edge, naming the file,
+# the include and the rule.
 #
 # Run as: cmake -DSOURCE_DIR=<repo> -P check_layering.cmake
 cmake_minimum_required(VERSION 3.25)
 
 file(STRINGS ${SOURCE_DIR}/README.md readme)
 set(inSection FALSE)
-set(folders "")
+set(rows "")
+set(stems "")
 foreach(line IN LISTS readme)
   if(line MATCHES "^## ")
     if(line STREQUAL "## Layering")
@@ -19,24 +23,42 @@ foreach(line IN LISTS readme)
     endif()
     continue()
   endif()
-  if(NOT inSection OR NOT line MATCHES "^\\| `([^`]+)` \\|(.*)\\|$")
+  if(NOT inSection OR NOT line MATCHES "^\\|([^|]*)\\|([^|]*)\\|$")
     continue()
   endif()
-  set(folder ${CMAKE_MATCH_1})
-  string(REGEX MATCHALL "`[^`]+`" names "${CMAKE_MATCH_2}")
+  set(namesCell "${CMAKE_MATCH_1}")
+  set(allowedCell "${CMAKE_MATCH_2}")
+  string(REGEX MATCHALL "`[^`]+`" names "${namesCell}")
+  string(REGEX MATCHALL "`[^`]+`" allowed "${allowedCell}")
   list(TRANSFORM names REPLACE "`" "")
-  string(REPLACE "/" "_" key ${folder})
-  set(allowed_${key} "${names}")
-  list(APPEND folders ${folder})
+  list(TRANSFORM allowed REPLACE "`" "")
+  if(NOT names)
+    continue()
+  endif()
+  list(GET names 0 row)
+  string(MAKE_C_IDENTIFIER "${row}" key)
+  set(allowed_${key} "${allowed}")
+  list(APPEND rows ${row})
+  foreach(name IN LISTS names)
+    if(EXISTS ${SOURCE_DIR}/src/${name}.h OR EXISTS ${SOURCE_DIR}/src/${name}.cpp)
+      string(MAKE_C_IDENTIFIER "${name}" stemKey)
+      set(stem_${stemKey} ${row})
+    endif()
+  endforeach()
 endforeach()
-if(NOT folders)
+if(NOT rows)
   message(FATAL_ERROR "README.md has no layering table (section \"## Layering\").")
 endif()
 
-# The folder an include names: the first part of its path, the first two for the
-# platform's sub-folders.
-function(FolderOf path out)
-  if(path MATCHES "^platform/([^/]+)/")
+# The row a path under src/ (or an include naming one) belongs to: a row of its own
+# file, else its folder (the first part of the path, the first two for the
+# platform's sub-folders); empty for a path of no folder.
+function(RowOf path out)
+  string(REGEX REPLACE "\\.(h|cpp)$" "" stem "${path}")
+  string(MAKE_C_IDENTIFIER "${stem}" stemKey)
+  if(DEFINED stem_${stemKey})
+    set(${out} "${stem_${stemKey}}" PARENT_SCOPE)
+  elseif(path MATCHES "^platform/([^/]+)/")
     set(${out} "platform/${CMAKE_MATCH_1}" PARENT_SCOPE)
   elseif(path MATCHES "^([^/]+)/")
     set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
@@ -51,9 +73,9 @@ file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
      ${SOURCE_DIR}/bench/*.cpp ${SOURCE_DIR}/bench/*.h)
 set(broken "")
 foreach(source IN LISTS sources)
-  # The row that rules the file, and the folder whose headers are its own.
+  # The row that rules the file, and the row (or tool folder) that is its own.
   if(source MATCHES "^src/(.*)$")
-    FolderOf("${CMAKE_MATCH_1}" rule)
+    RowOf("${CMAKE_MATCH_1}" rule)
     set(own ${rule})
   elseif(source MATCHES "^tools/([^/]+)/")
     set(rule tools)
@@ -62,7 +84,7 @@ foreach(source IN LISTS sources)
     set(rule bench)
     set(own bench)
   endif()
-  string(REPLACE "/" "_" key "${rule}")
+  string(MAKE_C_IDENTIFIER "${rule}" key)
   if(NOT DEFINED allowed_${key})
     list(APPEND broken "${source}: the layering table has no row for `${rule}`")
     continue()
@@ -82,13 +104,14 @@ foreach(source IN LISTS sources)
       continue()
     endif()
     set(included ${CMAKE_MATCH_1})
-    FolderOf("${included}" target)
+    RowOf("${included}" target)
     if(target STREQUAL "" OR target STREQUAL own)
       continue()
     endif()
+    string(REGEX REPLACE "\\.h$" "" includedStem "${included}")
     set(ok FALSE)
     foreach(name IN LISTS allowed)
-      if(included STREQUAL name OR target STREQUAL name)
+      if(included STREQUAL name OR includedStem STREQUAL name OR target STREQUAL name)
         set(ok TRUE)
         break()
       endif()

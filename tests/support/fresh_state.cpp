@@ -1,12 +1,14 @@
 #include "support/fresh_state.h"
 
 #include "config/config_state.h"
+#include "devices/mouse_driver.h"
 #include "devices/timer.h"
 #include "graphics/graphics_state.h"
 #include "hullfunc/assignment_store.h"
 #include "io/io_state.h"
 #include "platform/display/platform_state.h"
 #include "shiplist/shiplist_state.h"
+#include "ui/ui_reset.h"
 #include "util/util_state.h"
 
 namespace hullcat::test {
