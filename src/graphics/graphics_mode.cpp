@@ -1,5 +1,6 @@
 #include "graphics/graphics_mode.h"
 
+#include <algorithm>
 #include <string>
 
 #include "graphics/display_settings.h"
@@ -156,8 +157,9 @@ void InitGraphics(bool titleShown, uint32_t startTicks) {
   // 11. The mouse pointer's shape.
   RunGraphicsStep(GraphicsStepKind::kSetMouseShape);
 
-  // 12. The rows below the screen are work space.
-  engine->height = largeVideoMemory ? kRowsLargeMemory : kRowsNormal;
+  // 12. The rows below the screen are work space, as far as the video memory goes.
+  const int16_t rowsInMemory = colors256 ? VesaDriver::RowsInMemory() : Vga16Driver::kRowsInPlanes;
+  engine->height = std::min(largeVideoMemory ? kRowsLargeMemory : kRowsNormal, rowsInMemory);
 
   // 13. Palette.
   if (blackWhiteSetting) optMono = true;

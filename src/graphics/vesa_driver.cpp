@@ -1,9 +1,14 @@
 #include "graphics/vesa_driver.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "graphics/display_settings.h"
+#include "graphics/draw_state.h"
 #include "graphics/palette.h"
 #include "platform/video/vbe_bios.h"
 #include "platform/video/video_adapter.h"
+#include "platform/video/video_memory.h"
 #include "util/builtin_settings.h"
 #include "util/bytes.h"
 
@@ -21,6 +26,108 @@ constexpr uint16_t kCrtcVbeVersion = 0x0300;
 constexpr uint16_t kVbePaletteVersion = 0x0200;
 constexpr int kPolarityToFlags = 4;
 constexpr int kRefreshUnitsPerHz = 100;
+constexpr uint32_t kBytesPerRow = 640;
+constexpr uint32_t kBankBytes = 65536;
+
+uint16_t BankOf(uint64_t at) {
+  return static_cast<uint16_t>(at / kBankBytes);
+}
+
+uint16_t WindowOffsetOf(uint64_t at) {
+  return static_cast<uint16_t>(at % kBankBytes);
+}
+
+uint8_t RotateLeft(uint8_t value, int count) {
+  count &= 7;
+  if (count == 0) return value;
+  return static_cast<uint8_t>((value << count) | (value >> (8 - count)));
+}
+
+// A position in the linear memory and the bank the window was last moved to for
+// it. Offset() brings the window to the position first: NextBank for the next bank
+// on, SelectBank for any other.
+class WindowCursor {
+ public:
+  WindowCursor(uint64_t at, bool needRead) : at_(at), bank_(BankOf(at)), needRead_(needRead) {
+    SelectBank(bank_, needRead_);
+  }
+  uint16_t Offset() {
+    const uint16_t bank = BankOf(at_);
+    if (bank == static_cast<uint16_t>(bank_ + 1)) {
+      NextBank(needRead_);
+    } else if (bank != bank_) {
+      SelectBank(bank, needRead_);
+    }
+    bank_ = bank;
+    return WindowOffsetOf(at_);
+  }
+  void Advance(uint32_t bytes) { at_ += bytes; }
+  uint32_t LeftInWindow() const { return kBankBytes - WindowOffsetOf(at_); }
+
+ private:
+  uint64_t at_;
+  uint16_t bank_;
+  bool needRead_;
+};
+
+// Combines one byte of the window with the colour by the write mode.
+void Put(uint16_t offset, uint8_t color, uint8_t mode) {
+  if (mode != kWriteReplace) {
+    const uint8_t old = platform::ReadVideoByte(windowSegment, offset);
+    switch (mode & 3) {
+      case kWriteAnd:
+        color &= old;
+        break;
+      case kWriteOr:
+        color |= old;
+        break;
+      default:
+        color ^= old;
+        break;
+    }
+  }
+  platform::WriteVideoByte(windowSegment, offset, color);
+}
+
+// `count` pixels from the cursor on, of which those whose pattern bit is set are
+// combined with the colour; the pattern is anchored at column x.
+void Span(WindowCursor& cursor, int x, int count, uint8_t pattern, uint8_t color, uint8_t mode) {
+  if (count <= 0) return;
+  if (mode == kWriteReplace && pattern == 0xFF) {
+    for (auto left = static_cast<uint32_t>(count); left > 0;) {
+      const uint16_t offset = cursor.Offset();
+      const uint32_t chunk = std::min(left, cursor.LeftInWindow());
+      platform::FillVideoBytes(windowSegment, offset, color, chunk);
+      left -= chunk;
+      cursor.Advance(chunk);
+    }
+    return;
+  }
+  uint8_t bits = RotateLeft(pattern, x & 7);
+  for (int i = 0; i < count; ++i, cursor.Advance(1)) {
+    bits = RotateLeft(bits, 1);
+    if (bits & 1) Put(cursor.Offset(), color, mode);
+  }
+}
+
+// One image row copied as it is, each byte plus pictureColorBase.
+void CopyImageRow(WindowCursor& cursor, const uint8_t* row, int count) {
+  uint8_t shifted[kBytesPerRow];
+  for (auto left = static_cast<uint32_t>(count); left > 0;) {
+    const uint16_t offset = cursor.Offset();
+    const uint32_t chunk = std::min({left, cursor.LeftInWindow(), kBytesPerRow});
+    const uint8_t* bytes = row;
+    if (pictureColorBase != 0) {
+      for (uint32_t i = 0; i < chunk; ++i)
+        shifted[i] = static_cast<uint8_t>(row[i] + pictureColorBase);
+      bytes = shifted;
+    }
+    platform::WriteVideoBytes(windowSegment, offset, bytes, chunk);
+    row += chunk;
+    left -= chunk;
+    cursor.Advance(chunk);
+  }
+}
 
 // Chooses the reading and writing windows from the mode information; false when
 // the windows cannot serve both.
@@ -78,9 +185,6 @@ bool PrepareRefreshRate(const uint8_t* info, uint16_t mode, uint8_t* crtc) {
 
 }  // namespace
 
-VesaDriver::VesaDriver(uint8_t* pixels, int rows)
-    : SurfaceDriver(Colors::kTwoFiftySix, pixels, platform::kSurfaceWidth, rows) {}
-
 VesaDriver* VesaDriver::Create(const VesaModeRecord& mode) {
   VesaModeRecord record = mode;
   if (!ProbeVesa(record)) return nullptr;
@@ -113,14 +217,17 @@ VesaDriver* VesaDriver::Create(const VesaModeRecord& mode) {
   record.windowStep = step;
   vesaMode = record;
   const bool withCrtc = (modeAndFlags & platform::kVbeCrtcFlag) != 0;
-  if (platform::VbeSetMode(modeAndFlags, withCrtc ? crtc : nullptr) != platform::kVbeOk ||
-      !platform::DisplayAcceptedMode() || platform::VideoMemory() == nullptr) {
+  if (platform::VbeSetMode(modeAndFlags, withCrtc ? crtc : nullptr) != platform::kVbeOk) {
+    return nullptr;
+  }
+  if (!platform::DisplayAcceptedMode()) {
+    platform::BiosSetMode(platform::kBiosModeText);
     return nullptr;
   }
 
-  const int rows = static_cast<int>(platform::VideoMemorySize() / platform::kSurfaceWidth);
-  auto* driver = new VesaDriver(platform::VideoMemory(), rows);
+  auto* driver = new VesaDriver;
   driver->previousMode = platform::kBiosModeText;
+  driver->rowAddress_ = record.rowAddress;
   driver->ownMode = platform::BiosGetMode();
   driver->modeAndFlags_ = modeAndFlags;
   for (int i = 0; i < kCrtcBlockSize; ++i)
@@ -132,19 +239,155 @@ VesaDriver* VesaDriver::Create(const VesaModeRecord& mode) {
   return driver;
 }
 
-VesaDriver::~VesaDriver() {
-  platform::BiosSetMode(previousMode);
+int16_t VesaDriver::RowsInMemory() {
+  const uint32_t rows = static_cast<uint32_t>(videoMemoryBlocks) * kBankBytes / kBytesPerRow;
+  return static_cast<int16_t>(std::min<uint32_t>(rows, INT16_MAX));
 }
 
 void VesaDriver::SetMode() {
   const bool withCrtc = (modeAndFlags_ & platform::kVbeCrtcFlag) != 0;
   platform::VbeSetMode(modeAndFlags_, withCrtc ? crtc_ : nullptr);
   currentBank = secondaryBank = 0;
-  if (platform::VideoMemory() != nullptr) Rebind(platform::VideoMemory());
 }
 
 void VesaDriver::ResetAdapter() {
   SelectBank(0, true);
+}
+
+uint64_t VesaDriver::PixelOffset(int x, int y) const {
+  const uint32_t row =
+      rowAddress_ != nullptr ? rowAddress_(y) : static_cast<uint32_t>(y) * kBytesPerRow;
+  return static_cast<uint64_t>(row) + static_cast<uint32_t>(x);
+}
+
+void VesaDriver::PutPixel(int x, int y, uint8_t color, uint8_t mode) {
+  const uint64_t at = PixelOffset(x, y);
+  SelectBank(BankOf(at), mode != kWriteReplace);
+  Put(WindowOffsetOf(at), color, mode);
+}
+
+uint8_t VesaDriver::GetPixel(int x, int y) {
+  const uint64_t at = PixelOffset(x, y);
+  SelectBank(BankOf(at), true);
+  return platform::ReadVideoByte(windowSegment, WindowOffsetOf(at));
+}
+
+void VesaDriver::HLine(int x1, int y, int x2, uint8_t pattern, uint8_t color, uint8_t mode) {
+  WindowCursor cursor(PixelOffset(x1, y), mode != kWriteReplace);
+  Span(cursor, x1, x2 - x1 + 1, pattern, color, mode);
+}
+
+void VesaDriver::FillRect(int x1, int y1, int x2, int y2, const uint8_t pattern[8], uint8_t color,
+                          uint8_t mode) {
+  WindowCursor cursor(PixelOffset(x1, y1), mode != kWriteReplace);
+  const int count = x2 - x1 + 1;
+  for (int y = y1; y <= y2; ++y) {
+    if (y > y1) cursor.Advance(kBytesPerRow - count);
+    Span(cursor, x1, count, pattern[y & 7], color, mode);
+  }
+}
+
+void VesaDriver::VLine(int x, int y1, int y2, uint8_t pattern, uint8_t color, uint8_t mode) {
+  WindowCursor cursor(PixelOffset(x, y1), mode != kWriteReplace);
+  uint8_t bits = RotateLeft(pattern, y1 & 7);
+  for (int y = y1; y <= y2; ++y) {
+    if (y > y1) cursor.Advance(kBytesPerRow);
+    bits = RotateLeft(bits, 1);
+    if (bits & 1) Put(cursor.Offset(), color, mode);
+  }
+}
+
+void VesaDriver::PutImage(int x1, int y1, int x2, int y2, int stride, const uint8_t* source,
+                          int transparent, uint8_t zeroColor, uint8_t mode) {
+  const int count = x2 - x1 + 1;
+  if (count <= 0 || y2 < y1) return;
+  const bool direct = mode == kWriteReplace && zeroColor == 0 && transparent == 0;
+  WindowCursor cursor(PixelOffset(x1, y1), mode != kWriteReplace);
+  for (int y = y1; y <= y2; ++y) {
+    if (y > y1) cursor.Advance(kBytesPerRow - count);
+    const uint8_t* row = source + static_cast<ptrdiff_t>(y - y1) * stride;
+    if (direct) {
+      CopyImageRow(cursor, row, count);
+      continue;
+    }
+    for (int i = 0; i < count; ++i, cursor.Advance(1)) {
+      const auto v = static_cast<uint8_t>(row[i] + pictureColorBase);
+      if (v == 0) {
+        Put(cursor.Offset(), zeroColor, mode);
+      } else if (v != transparent) {
+        Put(cursor.Offset(), v, mode);
+      }
+    }
+  }
+}
+
+void VesaDriver::BlitRows(int xByte, int y, int bytesWide, int rows, int stride, uint8_t color,
+                          const uint8_t* buffer) {
+  if (bytesWide <= 0 || rows <= 0) return;
+  const uint8_t pair[2] = {color, color};
+  WindowCursor cursor(PixelOffset(xByte * 8, y), false);
+  for (int r = 0; r < rows; ++r) {
+    if (r > 0) cursor.Advance(kBytesPerRow - 8 * bytesWide);
+    const uint8_t* bits = buffer + static_cast<ptrdiff_t>(r) * stride;
+    for (int k = 0; k < bytesWide; ++k, cursor.Advance(8)) {
+      const uint8_t b = bits[k];
+      if (b == 0) continue;
+      // A byte's eight pixels never straddle a bank: rows and banks start at
+      // multiples of 8.
+      const uint16_t offset = cursor.Offset();
+      for (int j = 0; j < 8; j += 2) {
+        const auto at = static_cast<uint16_t>(offset + j);
+        switch ((b >> (6 - j)) & 3) {
+          case 3:
+            platform::WriteVideoBytes(windowSegment, at, pair, 2);
+            break;
+          case 2:
+            platform::WriteVideoByte(windowSegment, at, color);
+            break;
+          case 1:
+            platform::WriteVideoByte(windowSegment, static_cast<uint16_t>(at + 1), color);
+            break;
+          default:
+            break;
+        }
+      }
+    }
+  }
+}
+
+void VesaDriver::ReadRows(int row, int count, uint8_t* target) {
+  WindowCursor cursor(PixelOffset(0, row), true);
+  for (uint32_t left = static_cast<uint32_t>(count) * kBytesPerRow; left > 0;) {
+    const uint16_t offset = cursor.Offset();
+    const uint32_t chunk = std::min(left, cursor.LeftInWindow());
+    platform::ReadVideoBytes(windowSegment, offset, target, chunk);
+    target += chunk;
+    left -= chunk;
+    cursor.Advance(chunk);
+  }
+}
+
+void VesaDriver::WriteRows(int row, int count, const uint8_t* source) {
+  WindowCursor cursor(PixelOffset(0, row), false);
+  for (uint32_t left = static_cast<uint32_t>(count) * kBytesPerRow; left > 0;) {
+    const uint16_t offset = cursor.Offset();
+    const uint32_t chunk = std::min(left, cursor.LeftInWindow());
+    platform::WriteVideoBytes(windowSegment, offset, source, chunk);
+    source += chunk;
+    left -= chunk;
+    cursor.Advance(chunk);
+  }
+}
+
+void VesaDriver::CopyRows(int fromRow, int toRow, int count) {
+  if (count <= 0 || fromRow < 0 || toRow < 0) return;
+  uint8_t* buffer = rowBuffer != nullptr ? rowBuffer : ownRowBuffer_;
+  constexpr int kChunkRows = static_cast<int>(kRowBufferSize / kBytesPerRow);
+  for (int done = 0; done < count; done += kChunkRows) {
+    const int rows = std::min(kChunkRows, count - done);
+    ReadRows(fromRow + done, rows, buffer);
+    WriteRows(toRow + done, rows, buffer);
+  }
 }
 
 }  // namespace hullcat

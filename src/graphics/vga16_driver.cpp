@@ -1,13 +1,26 @@
 #include "graphics/vga16_driver.h"
 
-#include "graphics/bios_mode_table.h"
 #include "platform/video/video_adapter.h"
+#include "platform/video/video_memory.h"
 
 namespace hullcat {
 
 namespace {
 
 constexpr uint8_t kPlanarModes[] = {0x0E, 0x10, 0x12};
+constexpr int kBytesPerRow = 80;
+
+// Graphics controller registers.
+constexpr uint8_t kSetReset = 0;
+constexpr uint8_t kEnableSetReset = 1;
+constexpr uint8_t kFunction = 3;  // function select in bits 3-4
+constexpr uint8_t kModeRegister = 5;
+constexpr uint8_t kBitMask = 8;
+constexpr int kFunctionShift = 3;
+constexpr uint8_t kWriteMode0 = 0;
+constexpr uint8_t kWriteMode1 = 1;
+constexpr uint8_t kWriteMode2 = 2;
+constexpr uint8_t kAllPlanes = 0x0F;
 
 bool IsPlanarMode(uint8_t mode) {
   for (uint8_t m : kPlanarModes) {
@@ -16,37 +29,138 @@ bool IsPlanarMode(uint8_t mode) {
   return false;
 }
 
-int SurfaceRows() {
-  return static_cast<int>(platform::VideoMemorySize() / platform::kSurfaceWidth);
+void SetRegister(uint8_t index, uint8_t value) {
+  platform::OutPortWord(platform::kGraphicsIndexPort,
+                        static_cast<uint16_t>(index | (static_cast<uint16_t>(value) << 8)));
+}
+
+uint8_t FunctionOf(uint8_t mode) {
+  return static_cast<uint8_t>((mode & 3) << kFunctionShift);
+}
+
+uint16_t ByteOffset(int x, int y) {
+  return static_cast<uint16_t>(y * kBytesPerRow + (x >> 3));
+}
+
+uint8_t PixelMask(int x) {
+  return static_cast<uint8_t>(0x80 >> (x & 7));
+}
+
+// Reads the byte (the latches take the four planes), then writes `value`, which the
+// graphics controller combines under its registers.
+void ReadWrite(uint16_t offset, uint8_t value) {
+  platform::ReadVideoByte(platform::kVideoSegment, offset);
+  platform::WriteVideoByte(platform::kVideoSegment, offset, value);
 }
 
 }  // namespace
 
-Vga16Driver::Vga16Driver(uint8_t* pixels, int rows)
-    : SurfaceDriver(Colors::kSixteen, pixels, platform::kSurfaceWidth, rows) {}
-
 Vga16Driver* Vga16Driver::Create(uint8_t biosMode) {
   if (!IsPlanarMode(biosMode)) return nullptr;
-  const uint8_t previous = platform::BiosGetMode();
-  platform::BiosSetMode(biosMode);
-  // The adapter keeps memory only for the mode the program uses.
-  if (!platform::DisplayAcceptedMode() || platform::VideoMemory() == nullptr) return nullptr;
-  auto* driver = new Vga16Driver(platform::VideoMemory(), SurfaceRows());
-  driver->previousMode = previous;
-  driver->ownMode = biosMode;
-  const BiosModeSize size = BiosModeDimensions(biosMode);
-  driver->width = size.width;
-  driver->height = size.height;
+  auto* driver = new Vga16Driver;
+  driver->Init(biosMode);
+  if (!platform::DisplayAcceptedMode() ||
+      platform::CurrentVideoMode() != platform::VideoMode::kVga16) {
+    delete driver;
+    return nullptr;
+  }
   return driver;
 }
 
-Vga16Driver::~Vga16Driver() {
-  platform::BiosSetMode(previousMode);
+void Vga16Driver::PutPixel(int x, int y, uint8_t color, uint8_t mode) {
+  SetRegister(kBitMask, PixelMask(x));
+  SetRegister(kModeRegister, kWriteMode2);
+  SetRegister(kFunction, FunctionOf(mode));
+  ReadWrite(ByteOffset(x, y), color);
 }
 
-void Vga16Driver::SetMode() {
-  platform::BiosSetMode(ownMode);
-  if (platform::VideoMemory() != nullptr) Rebind(platform::VideoMemory());
+void Vga16Driver::VLine(int x, int y1, int y2, uint8_t pattern, uint8_t color, uint8_t mode) {
+  SetRegister(kBitMask, PixelMask(x));
+  SetRegister(kModeRegister, kWriteMode2);
+  SetRegister(kFunction, FunctionOf(mode));
+  uint16_t offset = ByteOffset(x, y1);
+  for (int y = y1; y <= y2; ++y) {
+    if ((pattern >> (7 - (y & 7))) & 1) ReadWrite(offset, color);
+    offset = static_cast<uint16_t>(offset + kBytesPerRow);
+  }
+}
+
+void Vga16Driver::HLine(int x1, int y, int x2, uint8_t pattern, uint8_t color, uint8_t mode) {
+  const uint8_t rows[8] = {pattern, pattern, pattern, pattern, pattern, pattern, pattern, pattern};
+  FillRect(x1, y, x2, y, rows, color, mode);
+}
+
+void Vga16Driver::FillRect(int x1, int y1, int x2, int y2, const uint8_t pattern[8], uint8_t color,
+                           uint8_t mode) {
+  if ((x1 >> 3) == (x2 >> 3)) {
+    FillRectByPixels(x1, y1, x2, y2, pattern, color, mode);
+    return;
+  }
+  SetRegister(kModeRegister, kWriteMode0);
+  SetRegister(kEnableSetReset, kAllPlanes);
+  SetRegister(kSetReset, color);
+  SetRegister(kFunction, FunctionOf(mode));
+  const auto firstMask = static_cast<uint8_t>(0xFF >> (x1 & 7));
+  const auto lastMask = static_cast<uint8_t>(0xFF << (7 - (x2 & 7)));
+  const int middleBytes = (x2 >> 3) - (x1 >> 3) - 1;
+  for (int y = y1; y <= y2; ++y) {
+    const uint8_t p = pattern[y & 7];
+    uint16_t offset = ByteOffset(x1, y);
+    // With set/reset on every plane the byte written does not matter.
+    SetRegister(kBitMask, firstMask & p);
+    ReadWrite(offset++, 0xFF);
+    SetRegister(kBitMask, p);
+    for (int i = 0; i < middleBytes; ++i)
+      ReadWrite(offset++, 0xFF);
+    SetRegister(kBitMask, p & lastMask);
+    ReadWrite(offset, 0xFF);
+  }
+}
+
+void Vga16Driver::PutImage(int x1, int y1, int x2, int y2, int stride, const uint8_t* source,
+                           int transparent, uint8_t zeroColor, uint8_t mode) {
+  SetRegister(kModeRegister, kWriteMode2);
+  SetRegister(kFunction, FunctionOf(mode));
+  for (int y = y1; y <= y2; ++y) {
+    const uint8_t* row = source + static_cast<ptrdiff_t>(y - y1) * stride;
+    for (int x = x1; x <= x2; ++x) {
+      uint8_t v = row[x - x1];
+      if (v == transparent) continue;
+      if (v == 0) v = zeroColor;
+      SetRegister(kBitMask, PixelMask(x));
+      ReadWrite(ByteOffset(x, y), v);
+    }
+  }
+}
+
+void Vga16Driver::ResetAdapter() {
+  SetRegister(kBitMask, 0xFF);
+  SetRegister(kModeRegister, kWriteMode0);
+  SetRegister(kFunction, 0);
+  SetRegister(kSetReset, 0);
+  SetRegister(kEnableSetReset, 0);
+}
+
+void Vga16Driver::BlitRows(int xByte, int y, int bytesWide, int rows, int stride, uint8_t color,
+                           const uint8_t* buffer) {
+  SetRegister(kModeRegister, kWriteMode2);
+  SetRegister(kFunction, FunctionOf(kWriteReplace));
+  for (int r = 0; r < rows; ++r) {
+    const uint8_t* bits = buffer + static_cast<ptrdiff_t>(r) * stride;
+    uint16_t offset = static_cast<uint16_t>((y + r) * kBytesPerRow + xByte);
+    for (int k = 0; k < bytesWide; ++k) {
+      SetRegister(kBitMask, bits[k]);
+      ReadWrite(offset++, color);
+    }
+  }
+}
+
+void Vga16Driver::CopyRows(int fromRow, int toRow, int count) {
+  if (count <= 0) return;
+  SetRegister(kModeRegister, kWriteMode1);
+  platform::MoveVideoBytes(platform::kVideoSegment, static_cast<uint16_t>(fromRow * kBytesPerRow),
+                           static_cast<uint16_t>(toRow * kBytesPerRow),
+                           static_cast<uint32_t>(count) * kBytesPerRow);
 }
 
 }  // namespace hullcat

@@ -246,10 +246,13 @@ TEST_F(GraphicsStart, EngineHeightFollowsTheVideoMemory) {
     bool limitRows;
     int16_t height;
   };
+  // The work space ends where the video memory does: 819 whole rows of 80 bytes in a
+  // 64 KB plane, of 640 bytes in 512 KB.
   const std::vector<Case> cases = {{true, 9, false, 820},
                                    {true, 10, false, 960},
                                    {true, 16, true, 820},
-                                   {false, 16, false, 820}};
+                                   {true, 8, false, 819},
+                                   {false, 16, false, 819}};
   for (const Case& c : cases) {
     ResetDisplay();
     VbeConfiguration().memoryBlocks = c.blocks;

@@ -21,6 +21,7 @@
 #include "platform/sdl/sdl_display.h"
 #include "platform/video/vbe_bios.h"
 #include "platform/video/video_adapter.h"
+#include "platform/video/video_memory.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ int height = 0;
 
 void Put(int x, int y, uint8_t colour) {
   if (x < 0 || y < 0 || x >= width || y >= height) return;
-  VideoMemory()[static_cast<size_t>(y) * width + x] = colour;
+  StorePixel(x, y, colour);
 }
 
 void DrawPicture(bool sixteen) {

@@ -5,10 +5,11 @@
 #include <chrono>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/display/display_back_end.h"
-#include "platform/display/display_geometry.h"
 #include "platform/display/frame_pacer.h"
+#include "platform/display/screen_converter.h"
 #include "platform/display/screenshot.h"
 #include "platform/headless/headless_display.h"
 #include "platform/headless/input_script.h"
@@ -27,8 +28,10 @@ constexpr uint64_t kMicrosPerSecond = 1000000;
 struct Display {
   std::unique_ptr<DisplayBackEnd> backEnd;
   FramePacer pacer;
+  ScreenConverter converter;
+  // The screen presented last; it lives while a graphics mode is shown.
+  std::vector<uint32_t> screen;
   uint32_t presentedFrames = 0;
-  Frame lastScreen;
   bool virtualClockBefore = false;
 };
 
@@ -54,6 +57,12 @@ uint64_t NowUs() {
 bool OnModeChange(VideoMode mode) {
   if (!display) return true;
   display->pacer.Reset();
+  if (!IsGraphics(mode)) {
+    display->screen.clear();
+    display->screen.shrink_to_fit();
+  } else if (display->screen.empty()) {
+    display->screen.resize(kScreenPixels);
+  }
   return display->backEnd->ShowMode(mode);
 }
 
@@ -172,21 +181,21 @@ void ServiceDisplay() {
   const uint32_t changes = VideoChangeCount();
   const uint64_t now = NowUs();
   if (!display->pacer.Due(changes, now)) return;
-  Frame screen = ToScreenImage(CaptureVisibleFrame());
-  if (screen.rgb.empty()) return;
-  display->backEnd->Present(screen);
+  if (display->screen.size() != kScreenPixels) return;
+  if (!display->converter.Convert(display->screen.data())) return;
+  display->backEnd->Present(display->screen.data());
   display->pacer.Presented(changes, now);
   display->presentedFrames++;
-  display->lastScreen = std::move(screen);
 }
 
 uint32_t PresentedFrameCount() {
   return display ? display->presentedFrames : 0;
 }
 
-const Frame& LastPresentedScreen() {
-  static const Frame kNone;
-  return display ? display->lastScreen : kNone;
+const uint32_t* PresentedScreen() {
+  if (!display || display->presentedFrames == 0 || display->screen.size() != kScreenPixels)
+    return nullptr;
+  return display->screen.data();
 }
 
 }  // namespace hullcat::platform

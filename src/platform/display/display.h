@@ -13,8 +13,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/video/frame.h"
-
 namespace hullcat::platform {
 
 enum class DisplayKind { kSdl, kHeadless };
@@ -47,8 +45,10 @@ bool DisplayStarted();
 // runs it whenever the program idles; input waits may call it too.
 void ServiceDisplay();
 
-// The frames presented since StartDisplay, and the last of them as 640 x 480.
+// The frames presented since StartDisplay, and the last of them: 640 x 480 pixels of
+// 0x00RRGGBB, valid until the next present step or mode change; nullptr when none
+// is up.
 uint32_t PresentedFrameCount();
-const Frame& LastPresentedScreen();
+const uint32_t* PresentedScreen();
 
 }  // namespace hullcat::platform

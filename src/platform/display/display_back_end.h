@@ -1,10 +1,11 @@
 // What a display back end does for the display (display.h): show or hide the
 // emulated screen as the adapter changes modes, hand the host's input to the
-// keyboard buffer and the mouse state, and put 640 x 480 screen images in front of
-// the user.
+// keyboard buffer and the mouse state, and put the 640 x 480 screen in front of the
+// user.
 #pragma once
 
-#include "platform/video/frame.h"
+#include <cstdint>
+
 #include "platform/video/video_adapter.h"
 
 namespace hullcat::platform {
@@ -21,8 +22,9 @@ class DisplayBackEnd {
   // Whether the host needs the picture again though nothing changed (a window
   // exposed or resized); asking clears it.
   virtual bool TakeRedrawRequest() = 0;
-  // Shows a 640 x 480 screen image (see ToScreenImage).
-  virtual void Present(const Frame& screen) = 0;
+  // Shows the screen: 640 x 480 pixels of 0x00RRGGBB, rows of 640 (see
+  // screen_converter.h).
+  virtual void Present(const uint32_t* screen) = 0;
 };
 
 }  // namespace hullcat::platform

@@ -46,31 +46,4 @@ int TitleRowForScreenRow(int screenRow) {
   return screenRow * kTitleHeight / kScreenHeightPx;
 }
 
-Frame ToScreenImage(const Frame& frame) {
-  if (frame.width == kScreenWidthPx && frame.height == kScreenHeightPx) return frame;
-  Frame screen;
-  constexpr size_t kTitlePixels = static_cast<size_t>(kTitleWidth) * kTitleHeight;
-  if (frame.width != kTitleWidth || frame.height != kTitleHeight ||
-      frame.indices.size() != kTitlePixels || frame.rgb.size() != 3 * kTitlePixels) {
-    return screen;
-  }
-  screen.width = kScreenWidthPx;
-  screen.height = kScreenHeightPx;
-  screen.rgb.resize(static_cast<size_t>(kScreenWidthPx) * kScreenHeightPx * 3);
-  screen.indices.resize(static_cast<size_t>(kScreenWidthPx) * kScreenHeightPx);
-  constexpr int kWiden = kScreenWidthPx / kTitleWidth;
-  for (int y = 0; y < kScreenHeightPx; ++y) {
-    const size_t from = static_cast<size_t>(TitleRowForScreenRow(y)) * kTitleWidth;
-    const size_t to = static_cast<size_t>(y) * kScreenWidthPx;
-    for (int x = 0; x < kScreenWidthPx; ++x) {
-      const size_t source = from + static_cast<size_t>(x / kWiden);
-      const size_t target = to + static_cast<size_t>(x);
-      screen.indices[target] = frame.indices[source];
-      for (int c = 0; c < 3; ++c)
-        screen.rgb[3 * target + c] = frame.rgb[3 * source + c];
-    }
-  }
-  return screen;
-}
-
 }  // namespace hullcat::platform

@@ -1,10 +1,7 @@
-// Where the emulated screen goes in a host window, and the 640 x 480 picture that
-// the back ends show: the modes of 640 x 480 as they are, the title mode of
-// 320 x 200 stretched to the same 4:3 area it filled on a monitor (every pixel two
-// wide and, row by row, two or three high).
+// Where the emulated screen goes in a host window, and how the 320 x 200 title mode
+// fills the 640 x 480 screen (the same 4:3 area it filled on a monitor: every pixel
+// two wide and, row by row, two or three high).
 #pragma once
-
-#include "platform/video/frame.h"
 
 namespace hullcat::platform {
 
@@ -40,9 +37,5 @@ ScreenPoint OutputToScreen(const PixelRect& screen, int outputX, int outputY);
 
 // The row of a 320 x 200 title picture shown on row `screenRow` (0..479).
 int TitleRowForScreenRow(int screenRow);
-
-// The frame as the 640 x 480 screen shows it (indices and RGB); empty for an empty
-// frame.
-Frame ToScreenImage(const Frame& frame);
 
 }  // namespace hullcat::platform

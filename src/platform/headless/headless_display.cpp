@@ -23,7 +23,7 @@ class HeadlessDisplay final : public DisplayBackEnd {
     player_.Tick();
   }
   bool TakeRedrawRequest() override { return false; }
-  void Present(const Frame&) override {}
+  void Present(const uint32_t*) override {}
 
  private:
   InputPlayer player_;

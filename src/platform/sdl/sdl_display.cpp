@@ -16,7 +16,7 @@ namespace hullcat::platform {
 namespace {
 
 constexpr char kWindowTitle[] = "Hullcat";
-constexpr int kBytesPerPixel = 3;
+constexpr int kBytesPerPixel = 4;
 
 class SdlDisplay final : public DisplayBackEnd {
  public:
@@ -51,12 +51,9 @@ class SdlDisplay final : public DisplayBackEnd {
     return requested;
   }
 
-  void Present(const Frame& screen) override {
-    if (renderer_ == nullptr || screen.width != kScreenWidthPx ||
-        screen.height != kScreenHeightPx) {
-      return;
-    }
-    SDL_UpdateTexture(texture_, nullptr, screen.rgb.data(), kScreenWidthPx * kBytesPerPixel);
+  void Present(const uint32_t* screen) override {
+    if (renderer_ == nullptr) return;
+    SDL_UpdateTexture(texture_, nullptr, screen, kScreenWidthPx * kBytesPerPixel);
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -117,7 +114,7 @@ class SdlDisplay final : public DisplayBackEnd {
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) return false;
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
                                  kScreenWidthPx, kScreenHeightPx);
     if (texture_ == nullptr) return false;
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);

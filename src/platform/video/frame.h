@@ -1,5 +1,5 @@
 // The visible picture of the emulated adapter as 8-bit RGB pixels: what a monitor
-// would show. Both display back ends present it; tests grab it.
+// would show. Screenshots and the tools take it; tests grab it.
 #pragma once
 
 #include <cstdint>

@@ -2,12 +2,16 @@
 
 #include <cstring>
 
+#include "platform/video/vesa_memory.h"
 #include "platform/video/video_adapter.h"
 #include "util/bytes.h"
 
 namespace hullcat::platform {
 
 namespace {
+
+constexpr uint32_t kBytesPerKb = 1024;
+constexpr uint32_t kBytesPerBlock = 65536;
 
 struct VbeState {
   VbeConfigurationData config;
@@ -75,7 +79,13 @@ uint16_t VbeSetMode(uint16_t modeAndFlags, const uint8_t* crtcBlock) {
   if (!s.config.present || !s.config.setModeWorks || !Lists(mode)) return kVbeFailed;
   s.lastModeUsedCrtc = (modeAndFlags & kVbeCrtcFlag) != 0 && crtcBlock != nullptr;
   s.windowPosition[0] = s.windowPosition[1] = 0;
-  SetVesaModeActive(true);
+  VesaWindowLayout layout;
+  layout.attributes[0] = s.config.windowAAttributes;
+  layout.attributes[1] = s.config.windowBAttributes;
+  layout.segment[0] = s.config.windowASegment;
+  layout.segment[1] = s.config.windowBSegment;
+  layout.granularityBytes = static_cast<uint32_t>(s.config.granularityKb) * kBytesPerKb;
+  EnterVesaMode(static_cast<uint32_t>(s.config.memoryBlocks) * kBytesPerBlock, layout);
   return kVbeOk;
 }
 
@@ -88,6 +98,7 @@ void VbeSetWindowPosition(uint8_t window, uint16_t position) {
   if (window > 1) return;
   s.windowPosition[window] = position;
   s.windowMoves++;
+  if (VesaMemory* memory = VesaHardware()) memory->SetWindowPosition(window, position);
 }
 
 uint16_t VbeWindowPosition(uint8_t window) {

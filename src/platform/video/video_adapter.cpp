@@ -1,7 +1,11 @@
 #include "platform/video/video_adapter.h"
 
 #include <array>
+#include <memory>
 #include <vector>
+
+#include "platform/video/vesa_memory.h"
+#include "platform/video/vga_planes.h"
 
 namespace hullcat::platform {
 
@@ -9,14 +13,16 @@ namespace {
 
 struct Adapter {
   uint8_t biosMode = kBiosModeText;
-  bool vesaActive = false;
-  std::vector<uint8_t> memory;
+  std::vector<uint8_t> titleMemory;
+  VgaPlanes planes;
+  std::unique_ptr<VesaMemory> vesa;
   std::array<DacEntry, 256> dac{};
   std::array<uint8_t, 16> paletteRegisters{};
   uint8_t dacWriteIndex = 0;
   int dacComponent = 0;
   DacEntry pending{};
-  uint32_t changes = 0;
+  uint32_t paletteChanges = 0;
+  uint32_t pictureChanges = 0;
   ModeChangeHook modeChangeHook = nullptr;
   ModeLeaveHook modeLeaveHook = nullptr;
   bool displayAccepted = true;
@@ -40,7 +46,14 @@ void ModeChanging(VideoMode next) {
 
 void ModeChanged() {
   Adapter& a = TheAdapter();
+  a.paletteChanges++;
+  a.pictureChanges++;
   a.displayAccepted = a.modeChangeHook == nullptr || a.modeChangeHook(CurrentVideoMode());
+}
+
+void ResetPaletteRegisters() {
+  for (int i = 0; i < 16; ++i)
+    TheAdapter().paletteRegisters[i] = static_cast<uint8_t>(i);
 }
 
 }  // namespace
@@ -49,16 +62,13 @@ void BiosSetMode(uint8_t mode) {
   ModeChanging(ModeOfBiosNumber(mode));
   Adapter& a = TheAdapter();
   a.biosMode = mode;
-  a.vesaActive = false;
-  a.memory.clear();
-  if (mode == kBiosModeTitle) {
-    a.memory.assign(static_cast<size_t>(kTitleWidth) * kTitleHeight, 0);
-  } else if (mode == kBiosModeVga16) {
-    a.memory.assign(static_cast<size_t>(kSurfaceWidth) * kSurfaceRows, 0);
-  }
-  for (int i = 0; i < 16; ++i)
-    a.paletteRegisters[i] = static_cast<uint8_t>(i);
-  a.changes++;
+  a.vesa.reset();
+  a.titleMemory.clear();
+  a.titleMemory.shrink_to_fit();
+  if (mode == kBiosModeTitle)
+    a.titleMemory.assign(static_cast<size_t>(kTitleWidth) * kTitleHeight, 0);
+  a.planes.Reset();
+  ResetPaletteRegisters();
   ModeChanged();
 }
 
@@ -66,21 +76,33 @@ uint8_t BiosGetMode() {
   return TheAdapter().biosMode;
 }
 
+uint8_t BiosReadPixel(int x, int y) {
+  const Adapter& a = TheAdapter();
+  switch (CurrentVideoMode()) {
+    case VideoMode::kVga16:
+      return a.planes.PixelAt(x, y);
+    case VideoMode::kTitle:
+      if (x < 0 || y < 0 || x >= kTitleWidth || y >= kTitleHeight) return 0;
+      return a.titleMemory[static_cast<size_t>(y) * kTitleWidth + x];
+    default:
+      return 0;
+  }
+}
+
 void BiosSetPaletteRegister(uint8_t reg, uint8_t value) {
   if (reg < 16) TheAdapter().paletteRegisters[reg] = value;
-  TheAdapter().changes++;
+  TheAdapter().paletteChanges++;
 }
 
 uint8_t PaletteRegister(uint8_t reg) {
   return reg < 16 ? TheAdapter().paletteRegisters[reg] : 0;
 }
 
-void SetVesaModeActive(bool active) {
-  ModeChanging(active ? VideoMode::kVesa256 : ModeOfBiosNumber(TheAdapter().biosMode));
+void EnterVesaMode(uint32_t memoryBytes, const VesaWindowLayout& layout) {
+  ModeChanging(VideoMode::kVesa256);
   Adapter& a = TheAdapter();
-  a.vesaActive = active;
-  if (active) a.memory.assign(static_cast<size_t>(kSurfaceWidth) * kSurfaceRows, 0);
-  a.changes++;
+  a.titleMemory.clear();
+  a.vesa = std::make_unique<VesaMemory>(memoryBytes, layout);
   ModeChanged();
 }
 
@@ -97,19 +119,25 @@ bool DisplayAcceptedMode() {
 
 VideoMode CurrentVideoMode() {
   const Adapter& a = TheAdapter();
-  if (a.vesaActive) return VideoMode::kVesa256;
-  if (a.biosMode == kBiosModeVga16) return VideoMode::kVga16;
-  if (a.biosMode == kBiosModeTitle) return VideoMode::kTitle;
-  return VideoMode::kText;
+  if (a.vesa) return VideoMode::kVesa256;
+  return ModeOfBiosNumber(a.biosMode);
+}
+
+VgaPlanes& VgaHardware() {
+  return TheAdapter().planes;
+}
+
+VesaMemory* VesaHardware() {
+  return TheAdapter().vesa.get();
 }
 
 uint8_t* VideoMemory() {
   Adapter& a = TheAdapter();
-  return a.memory.empty() ? nullptr : a.memory.data();
+  return a.titleMemory.empty() ? nullptr : a.titleMemory.data();
 }
 
 size_t VideoMemorySize() {
-  return TheAdapter().memory.size();
+  return TheAdapter().titleMemory.size();
 }
 
 void DacWritePortIndex(uint8_t index) {
@@ -127,7 +155,7 @@ void DacWritePortData(uint8_t value) {
     a.pending.blue = value;
     a.dac[a.dacWriteIndex] = a.pending;
     a.dacWriteIndex = static_cast<uint8_t>(a.dacWriteIndex + 1);
-    a.changes++;
+    a.paletteChanges++;
   }
   a.dacComponent = (a.dacComponent + 1) % 3;
 }
@@ -140,14 +168,18 @@ void SetDac(uint8_t index, DacEntry entry) {
   TheAdapter().dac[index] = {static_cast<uint8_t>(entry.red & 0x3F),
                              static_cast<uint8_t>(entry.green & 0x3F),
                              static_cast<uint8_t>(entry.blue & 0x3F)};
-  TheAdapter().changes++;
+  TheAdapter().paletteChanges++;
 }
 
 uint32_t VideoChangeCount() {
-  return TheAdapter().changes;
+  const Adapter& a = TheAdapter();
+  return a.paletteChanges + a.pictureChanges;
+}
+uint32_t PaletteChangeCount() {
+  return TheAdapter().paletteChanges;
 }
 void NoteVideoChange() {
-  TheAdapter().changes++;
+  TheAdapter().pictureChanges++;
 }
 
 }  // namespace hullcat::platform

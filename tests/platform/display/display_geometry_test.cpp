@@ -72,54 +72,5 @@ TEST(TitleStretch, EveryTitleRowTakesTwoOrThreeScreenRowsInOrder) {
   }
 }
 
-Frame TitleFrame() {
-  Frame frame;
-  frame.width = kTitleWidth;
-  frame.height = kTitleHeight;
-  for (int y = 0; y < kTitleHeight; ++y) {
-    for (int x = 0; x < kTitleWidth; ++x) {
-      const auto value = static_cast<uint8_t>(x * 7 + y * 13);
-      frame.indices.push_back(value);
-      frame.rgb.insert(frame.rgb.end(), {value, static_cast<uint8_t>(x), static_cast<uint8_t>(y)});
-    }
-  }
-  return frame;
-}
-
-TEST(ToScreenImage, TheTitleFillsTheScreenWithDoubleWidePixels) {
-  const Frame title = TitleFrame();
-  const Frame screen = ToScreenImage(title);
-  ASSERT_EQ(screen.width, kScreenWidthPx);
-  ASSERT_EQ(screen.height, kScreenHeightPx);
-  ASSERT_EQ(screen.indices.size(), static_cast<size_t>(kScreenWidthPx) * kScreenHeightPx);
-  ASSERT_EQ(screen.rgb.size(), screen.indices.size() * 3);
-  for (int y : {0, 1, 2, 3, 240, 477, 479}) {
-    for (int x : {0, 1, 2, 3, 318, 639}) {
-      const size_t at = static_cast<size_t>(y) * kScreenWidthPx + x;
-      const size_t from = static_cast<size_t>(TitleRowForScreenRow(y)) * kTitleWidth + x / 2;
-      EXPECT_EQ(screen.indices[at], title.indices[from]) << x << "," << y;
-      for (int c = 0; c < 3; ++c) {
-        EXPECT_EQ(screen.rgb[3 * at + c], title.rgb[3 * from + c]) << x << "," << y;
-      }
-    }
-  }
-}
-
-TEST(ToScreenImage, ScreenFramesPassAndMalformedFramesGiveNothing) {
-  Frame full;
-  full.width = kScreenWidthPx;
-  full.height = kScreenHeightPx;
-  full.indices.assign(static_cast<size_t>(kScreenWidthPx) * kScreenHeightPx, 5);
-  full.rgb.assign(full.indices.size() * 3, 9);
-  const Frame same = ToScreenImage(full);
-  EXPECT_EQ(same.indices, full.indices);
-  EXPECT_EQ(same.rgb, full.rgb);
-
-  Frame shortTitle = TitleFrame();
-  shortTitle.rgb.pop_back();
-  EXPECT_TRUE(ToScreenImage(shortTitle).rgb.empty());
-  EXPECT_TRUE(ToScreenImage(Frame{}).rgb.empty());
-}
-
 }  // namespace
 }  // namespace hullcat::platform

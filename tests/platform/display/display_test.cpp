@@ -12,6 +12,7 @@
 #include "platform/sdl/sdl_display.h"
 #include "platform/video/vbe_bios.h"
 #include "platform/video/video_adapter.h"
+#include "platform/video/video_memory.h"
 #include "support/scoped_env.h"
 #include "support/scratch_dir.h"
 #include "support/test_exit.h"
@@ -94,8 +95,7 @@ TEST_F(DisplayTest, PresentsOnlyWhenThePictureOrPaletteChanged) {
   SetDac(1, {63, 0, 0});
   IdleUntilNextTick();
   EXPECT_EQ(PresentedFrameCount(), 2u);
-  VideoMemory()[0] = 1;
-  NoteVideoChange();
+  StorePixel(0, 0, 1);
   BiosSetPaletteRegister(1, 3);
   SetDac(3, {0, 63, 0});
   IdleUntilNextTick();
@@ -112,32 +112,31 @@ TEST_F(DisplayTest, PresentsOnlyWhenThePictureOrPaletteChanged) {
 TEST_F(DisplayTest, TheScreenShowsPixelsThroughPaletteRegistersAndDac) {
   StartDisplay();
   Vga16Mode();
-  VideoMemory()[0] = 1;
-  VideoMemory()[1] = 2;
+  StorePixel(0, 0, 1);
+  StorePixel(1, 0, 2);
   BiosSetPaletteRegister(2, 9);
   SetDac(1, {63, 0, 0});
   SetDac(9, {0, 32, 63});
   IdleUntilNextTick();
-  const Frame& screen = LastPresentedScreen();
-  ASSERT_EQ(screen.width, 640);
-  ASSERT_EQ(screen.height, 480);
-  EXPECT_EQ(std::vector<uint8_t>(screen.rgb.begin(), screen.rgb.begin() + 6),
-            (std::vector<uint8_t>{255, 0, 0, 0, 130, 255}));
-  EXPECT_EQ(screen.indices[1], 9);
+  const uint32_t* screen = PresentedScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen[0], 0xFF0000u);
+  EXPECT_EQ(screen[1], 0x0082FFu);
 
   TitleMode();
-  VideoMemory()[0] = 1;
-  VideoMemory()[kTitleWidth] = 2;
-  NoteVideoChange();
+  StorePixel(0, 0, 1);
+  StorePixel(0, 1, 2);
+  SetDac(2, {0, 63, 0});
   IdleUntilNextTick();
-  const Frame& title = LastPresentedScreen();
-  ASSERT_EQ(title.width, 640);
-  ASSERT_EQ(title.height, 480);
+  const uint32_t* title = PresentedScreen();
+  ASSERT_NE(title, nullptr);
   for (int y = 0; y < 4; ++y) {
-    const uint8_t expected = y < 3 ? 1 : 2;
-    EXPECT_EQ(title.indices[static_cast<size_t>(y) * 640], expected) << "row " << y;
-    EXPECT_EQ(title.indices[static_cast<size_t>(y) * 640 + 1], expected) << "row " << y;
+    const uint32_t expected = y < 3 ? 0xFF0000u : 0x00FF00u;
+    EXPECT_EQ(title[static_cast<size_t>(y) * 640], expected) << "row " << y;
+    EXPECT_EQ(title[static_cast<size_t>(y) * 640 + 1], expected) << "row " << y;
   }
+  TextMode();
+  EXPECT_EQ(PresentedScreen(), nullptr);
 }
 
 TEST_F(DisplayTest, AScreenshotIsWrittenOnLeavingAGraphicsModeOnly) {
@@ -164,7 +163,7 @@ TEST_F(DisplayTest, AScreenshotIsWrittenOnLeavingAGraphicsModeOnly) {
     TextMode();
     std::remove(shot.c_str());
     c.from();
-    if (VideoMemory() != nullptr) VideoMemory()[1] = kMarker;
+    StorePixel(1, 0, kMarker);
     const uint32_t before = ScreenshotCount();
     c.to();
     EXPECT_EQ(ScreenshotCount(), before + (c.writes ? 1 : 0)) << c.name;
@@ -180,7 +179,7 @@ TEST_F(DisplayTest, AScreenshotIsWrittenOnLeavingAGraphicsModeOnly) {
 TEST_F(DisplayTest, EveryWayOutClosesTheDisplayAndLeavesTheLastPicture) {
   StartDisplay();
   Vga16Mode();
-  VideoMemory()[0] = 4;
+  StorePixel(0, 0, 4);
   const test::ExitResult result = test::ExpectProgramExit([] { Halt(0); });
   EXPECT_EQ(result.code, 0);
   EXPECT_FALSE(DisplayStarted());

@@ -1,0 +1,92 @@
+// The planar memory of the 16-colour VGA mode and the two register blocks between it
+// and the CPU: the sequencer (map mask) and the graphics controller.
+//
+// Four planes of 64 KB; offset o of the CPU window at A000h is byte o of every plane,
+// and pixel (x, y) of mode 12h is bit 7 - (x mod 8) of byte y * 80 + x div 8 in each
+// plane, the four bits making its colour.
+//
+// A CPU read loads the four latches with the planes' bytes at the offset. Read mode 0
+// gives the byte of the plane named by the read map select; read mode 1 gives a bit
+// per pixel that is set where the pixel matches the colour compare register in the
+// planes the colour don't-care register selects.
+//
+// A CPU write produces one byte per plane and stores it in the planes the map mask
+// enables:
+// - write mode 0: the CPU byte rotated right by the rotate count, or, for planes with
+//   their enable set/reset bit, FFh or 00h from the set/reset bit;
+// - write mode 1: the latches as they are (function and bit mask play no part);
+// - write mode 2: FFh or 00h from bit p of the CPU byte for plane p;
+// - write mode 3: FFh or 00h from the set/reset bit, with the bit mask ANDed with the
+//   rotated CPU byte.
+// In modes 0, 2 and 3 the byte is then combined with the plane's latch by the
+// function select (replace, AND, OR, XOR), and only the bits set in the bit mask come
+// from the result; the others keep the latch.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace hullcat::platform {
+
+class VgaPlanes {
+ public:
+  static constexpr uint32_t kPlaneBytes = 65536;
+  static constexpr int kPlaneCount = 4;
+  static constexpr int kBytesPerRow = 80;
+
+  // Graphics controller registers (index at port 3CEh, value at 3CFh).
+  enum GraphicsRegister : uint8_t {
+    kSetReset = 0,
+    kEnableSetReset = 1,
+    kColorCompare = 2,
+    kDataRotate = 3,  // bits 0-2 rotate count, bits 3-4 function select
+    kReadMapSelect = 4,
+    kGraphicsMode = 5,  // bits 0-1 write mode, bit 3 read mode
+    kMiscellaneous = 6,
+    kColorDontCare = 7,
+    kBitMask = 8,
+  };
+  static constexpr int kGraphicsRegisterCount = 9;
+  // Sequencer registers (index at port 3C4h, value at 3C5h).
+  static constexpr uint8_t kSequencerMapMask = 2;
+  static constexpr int kSequencerRegisterCount = 5;
+
+  VgaPlanes();
+
+  // The registers as the BIOS leaves them after setting a planar mode (write mode 0,
+  // replace, bit mask FFh, every plane enabled), latches and planes cleared.
+  void Reset();
+
+  void SelectGraphicsRegister(uint8_t index) { graphicsIndex_ = index; }
+  void WriteGraphicsRegister(uint8_t value);
+  uint8_t ReadGraphicsRegister() const;
+  void SelectSequencerRegister(uint8_t index) { sequencerIndex_ = index; }
+  void WriteSequencerRegister(uint8_t value);
+  uint8_t ReadSequencerRegister() const;
+
+  uint8_t Read(uint16_t offset);
+  void Write(uint16_t offset, uint8_t value);
+
+  // Direct views (no registers involved), for the display and for tests.
+  const uint8_t* Plane(int plane) const { return planes_.data() + PlaneStart(plane); }
+  uint8_t* MutablePlane(int plane) { return planes_.data() + PlaneStart(plane); }
+  uint8_t Latch(int plane) const { return latches_[plane & 3]; }
+  uint8_t GraphicsRegisterValue(GraphicsRegister reg) const { return graphics_[reg]; }
+  // The colour of one pixel of the 640-wide planar layout.
+  uint8_t PixelAt(int x, int y) const;
+  void StorePixel(int x, int y, uint8_t color);
+
+ private:
+  static size_t PlaneStart(int plane) { return static_cast<size_t>(plane & 3) * kPlaneBytes; }
+
+  std::vector<uint8_t> planes_;
+  std::array<uint8_t, kGraphicsRegisterCount> graphics_{};
+  std::array<uint8_t, kSequencerRegisterCount> sequencer_{};
+  std::array<uint8_t, kPlaneCount> latches_{};
+  uint8_t graphicsIndex_ = 0;
+  uint8_t sequencerIndex_ = 0;
+};
+
+}  // namespace hullcat::platform

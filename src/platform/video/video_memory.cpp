@@ -1,0 +1,178 @@
+#include "platform/video/video_memory.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/video/vesa_memory.h"
+#include "platform/video/vga_planes.h"
+#include "platform/video/video_adapter.h"
+
+namespace hullcat::platform {
+
+namespace {
+
+constexpr uint8_t kNothing = 0xFF;
+constexpr uint32_t kSegmentBytes = 65536;
+
+uint32_t CutToSegment(uint16_t offset, uint32_t count) {
+  return std::min(count, kSegmentBytes - offset);
+}
+
+}  // namespace
+
+uint8_t ReadVideoByte(uint16_t segment, uint16_t offset) {
+  switch (CurrentVideoMode()) {
+    case VideoMode::kVga16:
+      return segment == kVideoSegment ? VgaHardware().Read(offset) : kNothing;
+    case VideoMode::kTitle:
+      return segment == kVideoSegment && offset < VideoMemorySize() ? VideoMemory()[offset]
+                                                                    : kNothing;
+    case VideoMode::kVesa256:
+      return VesaHardware()->Read(segment, offset);
+    default:
+      return kNothing;
+  }
+}
+
+void WriteVideoByte(uint16_t segment, uint16_t offset, uint8_t value) {
+  switch (CurrentVideoMode()) {
+    case VideoMode::kVga16:
+      if (segment == kVideoSegment) VgaHardware().Write(offset, value);
+      break;
+    case VideoMode::kTitle:
+      if (segment == kVideoSegment && offset < VideoMemorySize()) VideoMemory()[offset] = value;
+      break;
+    case VideoMode::kVesa256:
+      VesaHardware()->Write(segment, offset, value);
+      break;
+    default:
+      return;
+  }
+  NoteVideoChange();
+}
+
+uint32_t FillVideoBytes(uint16_t segment, uint16_t offset, uint8_t value, uint32_t count) {
+  count = CutToSegment(offset, count);
+  if (CurrentVideoMode() == VideoMode::kVesa256) {
+    VesaHardware()->Fill(segment, offset, value, count);
+    NoteVideoChange();
+    return count;
+  }
+  for (uint32_t i = 0; i < count; ++i)
+    WriteVideoByte(segment, static_cast<uint16_t>(offset + i), value);
+  return count;
+}
+
+uint32_t WriteVideoBytes(uint16_t segment, uint16_t offset, const uint8_t* source, uint32_t count) {
+  count = CutToSegment(offset, count);
+  if (CurrentVideoMode() == VideoMode::kVesa256) {
+    VesaHardware()->WriteBytes(segment, offset, source, count);
+    NoteVideoChange();
+    return count;
+  }
+  for (uint32_t i = 0; i < count; ++i)
+    WriteVideoByte(segment, static_cast<uint16_t>(offset + i), source[i]);
+  return count;
+}
+
+uint32_t ReadVideoBytes(uint16_t segment, uint16_t offset, uint8_t* target, uint32_t count) {
+  count = CutToSegment(offset, count);
+  if (CurrentVideoMode() == VideoMode::kVesa256) {
+    VesaHardware()->ReadBytes(segment, offset, target, count);
+    return count;
+  }
+  for (uint32_t i = 0; i < count; ++i)
+    target[i] = ReadVideoByte(segment, static_cast<uint16_t>(offset + i));
+  return count;
+}
+
+uint32_t MoveVideoBytes(uint16_t segment, uint16_t from, uint16_t to, uint32_t count) {
+  count = std::min(CutToSegment(from, count), CutToSegment(to, count));
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint8_t value = ReadVideoByte(segment, static_cast<uint16_t>(from + i));
+    WriteVideoByte(segment, static_cast<uint16_t>(to + i), value);
+  }
+  return count;
+}
+
+void OutPort(uint16_t port, uint8_t value) {
+  VgaPlanes& vga = VgaHardware();
+  switch (port) {
+    case kSequencerIndexPort:
+      vga.SelectSequencerRegister(value);
+      break;
+    case kSequencerDataPort:
+      vga.WriteSequencerRegister(value);
+      break;
+    case kGraphicsIndexPort:
+      vga.SelectGraphicsRegister(value);
+      break;
+    case kGraphicsDataPort:
+      vga.WriteGraphicsRegister(value);
+      break;
+    case kDacWriteIndexPort:
+      DacWritePortIndex(value);
+      break;
+    case kDacDataPort:
+      DacWritePortData(value);
+      break;
+    default:
+      break;
+  }
+}
+
+void OutPortWord(uint16_t port, uint16_t value) {
+  OutPort(port, static_cast<uint8_t>(value & 0xFF));
+  OutPort(static_cast<uint16_t>(port + 1), static_cast<uint8_t>(value >> 8));
+}
+
+uint8_t InPort(uint16_t port) {
+  switch (port) {
+    case kSequencerDataPort:
+      return VgaHardware().ReadSequencerRegister();
+    case kGraphicsDataPort:
+      return VgaHardware().ReadGraphicsRegister();
+    default:
+      return kNothing;
+  }
+}
+
+uint8_t PixelAt(int x, int y) {
+  switch (CurrentVideoMode()) {
+    case VideoMode::kVga16:
+    case VideoMode::kTitle:
+      return BiosReadPixel(x, y);
+    case VideoMode::kVesa256: {
+      if (x < 0 || y < 0 || x >= kSurfaceWidth) return 0;
+      const VesaMemory& vesa = *VesaHardware();
+      const uint64_t at = static_cast<uint64_t>(y) * kSurfaceWidth + static_cast<uint64_t>(x);
+      return at < vesa.Size() ? vesa.Linear()[at] : 0;
+    }
+    default:
+      return 0;
+  }
+}
+
+void StorePixel(int x, int y, uint8_t color) {
+  switch (CurrentVideoMode()) {
+    case VideoMode::kVga16:
+      VgaHardware().StorePixel(x, y, color);
+      break;
+    case VideoMode::kTitle:
+      if (x < 0 || y < 0 || x >= kTitleWidth || y >= kTitleHeight) return;
+      VideoMemory()[static_cast<size_t>(y) * kTitleWidth + x] = color;
+      break;
+    case VideoMode::kVesa256: {
+      if (x < 0 || y < 0 || x >= kSurfaceWidth) return;
+      VesaMemory& vesa = *VesaHardware();
+      const uint64_t at = static_cast<uint64_t>(y) * kSurfaceWidth + static_cast<uint64_t>(x);
+      if (at < vesa.Size()) vesa.MutableLinear()[at] = color;
+      break;
+    }
+    default:
+      return;
+  }
+  NoteVideoChange();
+}
+
+}  // namespace hullcat::platform

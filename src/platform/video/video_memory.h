@@ -1,0 +1,51 @@
+// The video memory and the video ports as the CPU reaches them: bytes at
+// segment:offset and the index/data port pairs of the sequencer, the graphics
+// controller and the DAC.
+//
+// In mode 13h segment A000h holds the 64,000 pixels directly; in mode 12h every
+// access at A000h goes through the graphics controller (reads load the latches,
+// writes follow the write mode); in the VESA mode the segment of a window reaches
+// the part of the linear memory the window is positioned on. Elsewhere reads give
+// FFh and writes go nowhere. Offsets are 16 bits: nothing outside a window can be
+// reached.
+//
+// The string moves stand for the CPU's repeated string instructions: they act
+// byte by byte as those would, within one segment, the count cut at its end.
+#pragma once
+
+#include <cstdint>
+
+namespace hullcat::platform {
+
+constexpr uint16_t kVideoSegment = 0xA000;
+
+constexpr uint16_t kSequencerIndexPort = 0x3C4;
+constexpr uint16_t kSequencerDataPort = 0x3C5;
+constexpr uint16_t kDacWriteIndexPort = 0x3C8;
+constexpr uint16_t kDacDataPort = 0x3C9;
+constexpr uint16_t kGraphicsIndexPort = 0x3CE;
+constexpr uint16_t kGraphicsDataPort = 0x3CF;
+
+uint8_t ReadVideoByte(uint16_t segment, uint16_t offset);
+void WriteVideoByte(uint16_t segment, uint16_t offset, uint8_t value);
+// Each gives the number of bytes moved (count cut at the end of the segment).
+uint32_t FillVideoBytes(uint16_t segment, uint16_t offset, uint8_t value, uint32_t count);
+uint32_t WriteVideoBytes(uint16_t segment, uint16_t offset, const uint8_t* source, uint32_t count);
+uint32_t ReadVideoBytes(uint16_t segment, uint16_t offset, uint8_t* target, uint32_t count);
+// Byte by byte from `from` upwards to `to` upwards in the same segment (in mode 12h
+// each read loads the latches that the following write may store).
+uint32_t MoveVideoBytes(uint16_t segment, uint16_t from, uint16_t to, uint32_t count);
+
+// OUT DX, AL; OUT DX, AX (the low byte to the port, the high byte to the next one);
+// IN AL, DX. Ports the adapter does not decode read FFh.
+void OutPort(uint16_t port, uint8_t value);
+void OutPortWord(uint16_t port, uint16_t value);
+uint8_t InPort(uint16_t port);
+
+// The colour stored at pixel (x, y) of the current mode's memory, before the palette
+// registers, and storing one directly (no registers involved): for the display,
+// screenshots, tests and probes. Points outside the memory read 0 and store nothing.
+uint8_t PixelAt(int x, int y);
+void StorePixel(int x, int y, uint8_t color);
+
+}  // namespace hullcat::platform
