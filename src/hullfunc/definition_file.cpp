@@ -93,18 +93,22 @@ void ApplyLine(ReadingState& state, std::string line) {
 bool ReadDefinitionFile(std::string_view name, bool startActive) {
   OpenDataFile(name, 0);
   if (dataStream == nullptr) return false;
+  ReadDefinitions(*dataStream, startActive);
+  CloseDataFile();
+  return true;
+}
+
+void ReadDefinitions(Stream& stream, bool startActive) {
   ClearAssignments();
   ReadingState state;
   state.active = startActive;
   LineReader reader;
-  LineReader::Start(*dataStream, reader);
+  LineReader::Start(stream, reader);
   std::string line;
   while (ioStatus == 0) {
-    ReadTextLine(*dataStream, line, reader);
+    ReadTextLine(stream, line, reader);
     ApplyLine(state, line);
   }
-  CloseDataFile();
-  return true;
 }
 
 void LoadHullFunctions() {

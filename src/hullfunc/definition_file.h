@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "io/stream.h"
+
 namespace hullcat {
 
 // Fills the store from the first source that exists: shiplist.txt (only its
@@ -17,5 +19,7 @@ void LoadHullFunctions();
 // says whether lines before the first section header count. False when the file
 // does not exist (the store is then left as it was).
 bool ReadDefinitionFile(std::string_view name, bool startActive);
+// Reads the definitions that `stream` holds into the store, replacing what it held.
+void ReadDefinitions(Stream& stream, bool startActive);
 
 }  // namespace hullcat

@@ -20,13 +20,11 @@ static_assert(kBeamFileSize == kBeamCount * kBeamRecordSize);
 static_assert(kTorpedoFileSize == kTorpedoCount * kTorpedoRecordSize);
 static_assert(kTrueHullFileSize == kPlayerCount * kTrueHullSlots * kTrueHullEntrySize);
 
-// Reads exactly `N` bytes of a data file; a short file gives all zeros.
+// The first `N` bytes of a stream; a short stream gives all zeros.
 template <size_t N>
-std::array<uint8_t, N> ReadFixedFile(std::string_view name, uint16_t resourceId) {
+std::array<uint8_t, N> ReadFixed(Stream& stream) {
   std::array<uint8_t, N> bytes{};
-  OpenDataFile(name, resourceId);
-  ReadExact(*dataStream, bytes.data(), static_cast<uint16_t>(N));
-  CloseDataFile();
+  ReadExact(stream, bytes.data(), static_cast<uint16_t>(N));
   return bytes;
 }
 
@@ -41,17 +39,29 @@ void CopyRecords(const std::array<uint8_t, N>& bytes, Record* records, int count
   }
 }
 
+// Reads one data file (game directory, program directory, built-in copy).
+void LoadDataFile(std::string_view name, uint16_t resourceId, void (*read)(Stream&)) {
+  OpenDataFile(name, resourceId);
+  read(*dataStream);
+  CloseDataFile();
+}
+
 }  // namespace
 
-void LoadComponentSpecs() {
-  CopyRecords(ReadFixedFile<kEngineFileSize>("engspec.dat", kResourceEngspecDat), engineSpecs,
-              kEngineCount);
-  CopyRecords(ReadFixedFile<kBeamFileSize>("beamspec.dat", kResourceBeamspecDat), beamSpecs,
-              kBeamCount);
-  CopyRecords(ReadFixedFile<kTorpedoFileSize>("torpspec.dat", kResourceTorpspecDat), torpedoSpecs,
-              kTorpedoCount);
+void ReadEngineSpecs(Stream& stream) {
+  CopyRecords(ReadFixed<kEngineFileSize>(stream), engineSpecs, kEngineCount);
+}
 
-  auto table = ReadFixedFile<kTrueHullFileSize>("truehull.dat", kResourceTruehullDat);
+void ReadBeamSpecs(Stream& stream) {
+  CopyRecords(ReadFixed<kBeamFileSize>(stream), beamSpecs, kBeamCount);
+}
+
+void ReadTorpedoSpecs(Stream& stream) {
+  CopyRecords(ReadFixed<kTorpedoFileSize>(stream), torpedoSpecs, kTorpedoCount);
+}
+
+void ReadTrueHullTable(Stream& stream) {
+  auto table = ReadFixed<kTrueHullFileSize>(stream);
   for (int player = 0; player < kPlayerCount; ++player) {
     for (int slot = 0; slot < kTrueHullSlots; ++slot) {
       size_t offset = (static_cast<size_t>(player) * kTrueHullSlots + slot) * kTrueHullEntrySize;
@@ -59,6 +69,13 @@ void LoadComponentSpecs() {
     }
   }
   loadedTrueHulls = trueHulls;
+}
+
+void LoadComponentSpecs() {
+  LoadDataFile("engspec.dat", kResourceEngspecDat, ReadEngineSpecs);
+  LoadDataFile("beamspec.dat", kResourceBeamspecDat, ReadBeamSpecs);
+  LoadDataFile("torpspec.dat", kResourceTorpspecDat, ReadTorpedoSpecs);
+  LoadDataFile("truehull.dat", kResourceTruehullDat, ReadTrueHullTable);
 }
 
 }  // namespace hullcat

@@ -2,6 +2,8 @@
 // table truehull.dat: fixed-size files read from their start.
 #pragma once
 
+#include "io/stream.h"
+
 namespace hullcat {
 
 constexpr int kEngineFileSize = 594;    // 9 records of 66 bytes
@@ -15,5 +17,12 @@ constexpr int kTrueHullFileSize = 440;  // 11 players x 20 slots x 16 bits
 // than its size leaves all of its records zero; bytes beyond the size are not read.
 // The truehull table is kept as read, in trueHulls and loadedTrueHulls alike.
 void LoadComponentSpecs();
+
+// The readers behind it, each taking the first bytes of `stream` (all zero when it
+// is shorter than the file size).
+void ReadEngineSpecs(Stream& stream);
+void ReadBeamSpecs(Stream& stream);
+void ReadTorpedoSpecs(Stream& stream);
+void ReadTrueHullTable(Stream& stream);
 
 }  // namespace hullcat

@@ -70,15 +70,19 @@ bool HullShortNamesPresent() {
 
 void LoadHullSpecs() {
   OpenDataFile("hullspec.dat", kResourceHullspecDat);
-  int32_t size = dataStream->GetSize();
+  ReadHullSpecs(*dataStream);
+  CloseDataFile();
+}
+
+void ReadHullSpecs(Stream& stream) {
+  int32_t size = stream.GetSize();
   int32_t records = size > 0 ? size / kHullRecordSize : 0;
   if (records == 0 || records > kMaxHulls) FatalError("Invalid Hull specification file.");
   hullCount = static_cast<int16_t>(records);
   const uint32_t total = static_cast<uint32_t>(hullCount + 1);
   hullSpecs = static_cast<HullSpec*>(HeapAlloc(total * kHullRecordSize));
-  dataStream->Seek(0);
-  ReadLarge(*dataStream, hullSpecs[1].raw, static_cast<uint32_t>(hullCount) * kHullRecordSize);
-  CloseDataFile();
+  stream.Seek(0);
+  ReadLarge(stream, hullSpecs[1].raw, static_cast<uint32_t>(hullCount) * kHullRecordSize);
 
   MakeCustomHull(hullSpecs[0]);
   hullShortNames = static_cast<ShortNameRecord*>(HeapAlloc(total * sizeof(ShortNameRecord)));

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "io/stream.h"
+
 namespace hullcat {
 
 constexpr uint16_t kCustomHullPicture = 200;
@@ -15,10 +17,14 @@ constexpr int16_t kFixedPictureResourceB = 1153;
 // The picture resource of a hull is its picture number plus this.
 constexpr int16_t kPictureResourceBase = 1000;
 
-// Reads hullspec.dat (game directory, program directory, else resource 522) into
-// hullSpecs[1..hullCount] and builds the "(custom)" hull 0, the short names and the
-// picture resources. Ends the program when the file holds no record or more than 220.
+// Reads hullspec.dat (game directory, program directory, else resource 522) with
+// ReadHullSpecs.
 void LoadHullSpecs();
+// Reads the hull records of `stream` (all of it, from its start) into
+// hullSpecs[1..hullCount] and builds the "(custom)" hull 0, the short names and the
+// picture resources. Ends the program when the stream holds no record or more than
+// 220.
+void ReadHullSpecs(Stream& stream);
 
 // Fills hullClass[1..hullCount] from the bays, launchers and beams.
 void ClassifyHulls();

@@ -20,10 +20,14 @@ static_assert(kAdjectivesOffset + kPlayerCount * kRaceAdjectiveLength == kRaceNa
 }  // namespace
 
 void LoadRaceNames() {
-  std::array<uint8_t, kRaceNameFileSize> bytes{};
   OpenDataFile("race.nm", kResourceRaceNm);
-  ReadExact(*dataStream, bytes.data(), kRaceNameFileSize);
+  ReadRaceNames(*dataStream);
   CloseDataFile();
+}
+
+void ReadRaceNames(Stream& stream) {
+  std::array<uint8_t, kRaceNameFileSize> bytes{};
+  ReadExact(stream, bytes.data(), kRaceNameFileSize);
   for (int p = 1; p <= kPlayerCount; ++p) {
     const size_t i = static_cast<size_t>(p - 1);
     PlayerNames& names = playerNames[p];

@@ -2,6 +2,8 @@
 // players, in three blocks of fixed-width fields.
 #pragma once
 
+#include "io/stream.h"
+
 namespace hullcat {
 
 constexpr int kRaceNameFileSize = 682;
@@ -13,5 +15,7 @@ constexpr int kRaceAdjectiveLength = 12;
 // program ends with "Can't open file race.nm" when none exists) into
 // playerNames[1..11]. A file shorter than 682 bytes gives empty names.
 void LoadRaceNames();
+// The same from the first 682 bytes of `stream`.
+void ReadRaceNames(Stream& stream);
 
 }  // namespace hullcat

@@ -168,12 +168,17 @@ std::string ShortName(int kind, int index) {
 void ReadNamesFile(std::string_view fileName, ShortNameMarks& marks) {
   OpenDataFile(fileName, 0);
   if (dataStream == nullptr) return;
+  ReadNames(*dataStream, marks);
+  CloseDataFile();
+}
+
+void ReadNames(Stream& stream, ShortNameMarks& marks) {
   LineReader reader;
-  LineReader::Start(*dataStream, reader);
+  LineReader::Start(stream, reader);
   int section = 0;
   std::string line;
   while (ioStatus == 0) {
-    ReadTextLine(*dataStream, line, reader);
+    ReadTextLine(stream, line, reader);
     TrimSpaces(line);
     if (line.empty() || line[0] == kCommentStart) continue;
     if (line[0] == kHeaderStart) {
@@ -187,7 +192,6 @@ void ReadNamesFile(std::string_view fileName, ShortNameMarks& marks) {
     std::string value = Trimmed(std::string_view(line).substr(equals + 1));
     ApplyEntry(section, key, value, marks);
   }
-  CloseDataFile();
 }
 
 void ClearComponentShortNames() {

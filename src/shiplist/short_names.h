@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "io/stream.h"
 #include "shiplist/ship_list.h"
 
 namespace hullcat {
@@ -54,6 +55,8 @@ std::string ShortName(int kind, int index);
 // Applies one names file, found in the game directory, else the program directory;
 // a missing file does nothing.
 void ReadNamesFile(std::string_view fileName, ShortNameMarks& marks);
+// Applies the names file that `stream` holds, line by line to its end.
+void ReadNames(Stream& stream, ShortNameMarks& marks);
 
 // No short names of beams, torpedo systems and engines (before any start-up).
 void ClearComponentShortNames();

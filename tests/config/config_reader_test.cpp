@@ -12,6 +12,7 @@
 #include "config/host_stores.h"
 #include "config/option_assign.h"
 #include "config/option_table.h"
+#include "io/byte_stream.h"
 #include "io/resource_catalogue.h"
 #include "shiplist/ship_list.h"
 #include "shiplist/shiplist_state.h"
@@ -228,6 +229,37 @@ TEST_F(HostConfig, Sections) {
     Read(false);
     EXPECT_EQ(OptionValue("terraformrate").value_or(0), c.terraformRate)
         << c.pconfig.substr(0, 8) << " / " << c.shiplist.substr(0, 10);
+  }
+}
+
+// One configuration file read from memory: which lines count, and the tally.
+TEST_F(HostConfig, OneFileFromMemory) {
+  struct Case {
+    std::string text;
+    bool startActive;
+    uint16_t lineCount;
+    bool phostSeen;
+    int32_t terraformRate;  // -1: not set
+  };
+  for (const Case& c : std::vector<Case>{
+           {"TerraformRate = 3\nSensorRange = 100\n", true, 2, true, 3},
+           {"TerraformRate = 3\n", false, 0, false, -1},
+           {"SensorRange = 100\nNoSuchOption = 1\n", true, 1, false, -1},
+           {"%hullfunc\nTerraformRate = 3\n%phost\nTerraformRate = 4\n", true, 1, true, 4},
+           {"%flak\nTerraformRate = 5", false, 1, true, 5},
+           // A Ctrl-Z ends the file.
+           {"TerraformRate = 6\n\x1aTerraformRate = 7\n", true, 1, true, 6},
+       }) {
+    Reset();
+    AllocatePHostStores();
+    ConfigTally tally;
+    ByteStream stream(c.text);
+    ReadConfigFile(stream, c.startActive, tally);
+    EXPECT_EQ(tally.lineCount, c.lineCount) << c.text;
+    EXPECT_EQ(tally.phostSeen, c.phostSeen) << c.text;
+    EXPECT_EQ(OptionValue("terraformrate").value_or(-1),
+              c.terraformRate == -1 ? 0 : c.terraformRate)
+        << c.text;
   }
 }
 

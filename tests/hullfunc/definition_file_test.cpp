@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hullfunc/assignment_store.h"
+#include "io/byte_stream.h"
 #include "io/data_files.h"
 #include "shiplist/ship_list.h"
 #include "support/hull_function_fixture.h"
@@ -41,10 +42,11 @@ class DefinitionFileTest : public ::testing::Test {
   void Program(const std::string& name, const std::string& text) {
     files_.dir().Write("PROG/" + name, text);
   }
-  // Reads a hullfunc.txt holding `text` (without promotion).
-  void ReadHullfunc(const std::string& text) {
-    Game("hullfunc.txt", text);
-    ASSERT_TRUE(ReadDefinitionFile("hullfunc.txt", true));
+  // Reads the definitions of a hullfunc.txt holding `text` from memory (without
+  // promotion).
+  static void ReadHullfunc(const std::string& text) {
+    ByteStream stream(text);
+    ReadDefinitions(stream, true);
   }
 
   test::ResourceState files_;

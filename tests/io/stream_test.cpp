@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "io/byte_stream.h"
 #include "platform/host/dos_files.h"
 #include "support/scratch_dir.h"
 #include "support/test_exit.h"
@@ -98,6 +99,25 @@ TEST(FileStream, LongNamesAreCutTo79Characters) {
   test::WriteFileBytes(name, "x");
   FileStream s(name + "-ignored-tail", platform::kOpenReadOnly);
   EXPECT_EQ(s.status, kStreamOk);
+}
+
+TEST(ByteStream, ReadsWhatIsLeftAndChecksSeeks) {
+  ByteStream empty(std::string_view{});
+  uint8_t buffer[4] = {9, 9, 9, 9};
+  EXPECT_EQ(empty.Read(buffer, 4), 0);
+  EXPECT_EQ(buffer[0], 9);
+  EXPECT_EQ(empty.status, kStreamOk);
+
+  ByteStream bytes(std::string_view("abc"));
+  EXPECT_EQ(bytes.Read(buffer, 2), 2);
+  EXPECT_EQ(bytes.Read(buffer, 4), 1);
+  EXPECT_EQ(buffer[0], 'c');
+  bytes.Seek(3);
+  EXPECT_EQ(bytes.status, kStreamOk);
+  bytes.Seek(4);
+  EXPECT_EQ(bytes.status, kStreamSeekError);
+  bytes.Seek(0);
+  EXPECT_EQ(bytes.Read(buffer, 1), 0);  // the error is sticky
 }
 
 TEST(Stream, AbstractOperationEndsWith255) {

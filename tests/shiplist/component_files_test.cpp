@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "io/byte_stream.h"
 #include "shiplist/hull_file.h"
 #include "shiplist/ship_list.h"
+#include "support/fresh_state.h"
 #include "support/resource_fixture.h"
 #include "support/shiplist_bytes.h"
 #include "support/test_exit.h"
@@ -59,30 +61,35 @@ TEST_F(ComponentFilesTest, ReadsEveryRecordInItsPlace) {
   EXPECT_EQ(loadedTrueHulls, trueHulls);
 }
 
-TEST_F(ComponentFilesTest, TrueHullFileSizes) {
+// The readers fed from bytes in memory.
+class ComponentRecordsTest : public test::FreshStateTest {};
+
+TEST_F(ComponentRecordsTest, TrueHullFileSizes) {
   struct Case {
     size_t bytes;
     int16_t firstEntry;  // player 1 slot 1
     int16_t lastEntry;   // player 11 slot 20
   };
   for (const Case& c : std::vector<Case>{{439, 0, 0}, {440, 101, 1120}, {1000, 101, 1120}}) {
-    Write("truehull.dat", TrueHullFile(c.bytes));
-    LoadComponentSpecs();
+    ByteStream stream(TrueHullFile(c.bytes));
+    ReadTrueHullTable(stream);
     EXPECT_EQ(trueHulls[0][0], c.firstEntry) << c.bytes;
     EXPECT_EQ(trueHulls[10][19], c.lastEntry) << c.bytes;
     EXPECT_EQ(loadedTrueHulls, trueHulls) << c.bytes;
   }
 }
 
-TEST_F(ComponentFilesTest, ShortComponentFileGivesEmptyRecords) {
+TEST_F(ComponentRecordsTest, ShortComponentFileGivesEmptyRecords) {
   Bytes engines = test::ComponentFileOf({"Engine One"}, 9, 66);
   engines.pop_back();
-  Write("engspec.dat", engines);
-  LoadComponentSpecs();
+  ByteStream shortStream(engines);
+  ReadEngineSpecs(shortStream);
   for (int e = 1; e <= kEngineCount; ++e) {
     for (uint8_t byte : engineSpecs[e].raw)
       ASSERT_EQ(byte, 0) << "engine " << e;
   }
+  ByteStream beams(test::ComponentFileOf({"Beam One"}, 10, 36));
+  ReadBeamSpecs(beams);
   EXPECT_EQ(ComponentName(kComponentBeam, 1), "Beam One");
 }
 

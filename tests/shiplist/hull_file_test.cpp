@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "io/byte_stream.h"
+#include "io/data_files.h"
 #include "shiplist/ship_list.h"
+#include "support/fresh_state.h"
 #include "support/resource_fixture.h"
 #include "support/test_exit.h"
 #include "util/program_settings.h"
@@ -28,26 +31,36 @@ Bytes HullRecord(const std::string& name, int16_t picture, int16_t bays = 0, int
   return r;
 }
 
-class HullFileTest : public ::testing::Test {
+Bytes Hulls(int count) {
+  Bytes all;
+  for (int i = 1; i <= count; ++i) {
+    Bytes r = HullRecord("Hull " + std::to_string(i), static_cast<int16_t>(i));
+    all.insert(all.end(), r.begin(), r.end());
+  }
+  return all;
+}
+
+// The hull reader fed from bytes in memory.
+class HullRecordsTest : public test::FreshStateTest {
+ protected:
+  static void ReadHulls(const Bytes& bytes) {
+    ByteStream stream(bytes);
+    ReadHullSpecs(stream);
+  }
+};
+
+// Where hullspec.dat is found.
+class HullFileTest : public test::FreshStateTest {
  protected:
   void SetUp() override {
+    FreshStateTest::SetUp();
     state_.Install({});
     gameDirectory = state_.dir().MakeDir("GAME");
-  }
-  void TearDown() override { FreeHullSpecs(); }
-  void WriteHulls(const Bytes& bytes) { state_.dir().Write("GAME/hullspec.dat", bytes); }
-  Bytes Hulls(int count) {
-    Bytes all;
-    for (int i = 1; i <= count; ++i) {
-      Bytes r = HullRecord("Hull " + std::to_string(i), static_cast<int16_t>(i));
-      all.insert(all.end(), r.begin(), r.end());
-    }
-    return all;
   }
   test::ResourceState state_;
 };
 
-TEST_F(HullFileTest, RecordCountFromTheSize) {
+TEST_F(HullRecordsTest, RecordCountFromTheSize) {
   struct Case {
     size_t bytes;
     int hulls;  // 0: rejected
@@ -56,13 +69,11 @@ TEST_F(HullFileTest, RecordCountFromTheSize) {
        std::vector<Case>{{6630, 110}, {13200, 220}, {60, 1}, {13260, 0}, {59, 0}, {0, 0}}) {
     Bytes data = Hulls(221);
     data.resize(c.bytes);
-    WriteHulls(data);
     if (c.hulls == 0) {
-      auto result = test::ExpectProgramExit([] { LoadHullSpecs(); });
+      auto result = test::ExpectProgramExit([&] { ReadHulls(data); });
       EXPECT_EQ(result.output, "\rFATAL: Invalid Hull specification file.\n") << c.bytes;
-      state_.Install({});
     } else {
-      LoadHullSpecs();
+      ReadHulls(data);
       EXPECT_EQ(hullCount, c.hulls) << c.bytes;
       EXPECT_EQ(hullSpecs[c.hulls].Name(), "Hull " + std::to_string(c.hulls));
       FreeHullSpecs();
@@ -70,12 +81,11 @@ TEST_F(HullFileTest, RecordCountFromTheSize) {
   }
 }
 
-TEST_F(HullFileTest, CustomHullShortNamesAndPictures) {
+TEST_F(HullRecordsTest, CustomHullShortNamesAndPictures) {
   Bytes data = Hulls(104);
   // Hull 3's name is 30 blanks.
   std::fill(data.begin() + 2 * 60, data.begin() + 2 * 60 + 30, ' ');
-  WriteHulls(data);
-  LoadHullSpecs();
+  ReadHulls(data);
   ASSERT_EQ(hullCount, 104);
   const HullSpec& custom = hullSpecs[0];
   EXPECT_EQ(custom.Name(), "(custom)");
@@ -93,14 +103,13 @@ TEST_F(HullFileTest, CustomHullShortNamesAndPictures) {
   EXPECT_EQ(hullSpecs[104].Field(kHullPictureResource), 1152);
 }
 
-TEST_F(HullFileTest, LongNamesGiveShortNamesOf13Characters) {
-  WriteHulls(HullRecord("Heavy Interstellar Freighter", 1));
-  LoadHullSpecs();
+TEST_F(HullRecordsTest, LongNamesGiveShortNamesOf13Characters) {
+  ReadHulls(HullRecord("Heavy Interstellar Freighter", 1));
   EXPECT_EQ(HullShortName(1), "Heavy Interst");
   EXPECT_EQ(ComponentName(kComponentHull, 1), "Heavy Interstellar Freighter");
 }
 
-TEST_F(HullFileTest, ArmamentClasses) {
+TEST_F(HullRecordsTest, ArmamentClasses) {
   struct Case {
     int16_t bays, launchers, beams;
     uint8_t cls;
@@ -112,12 +121,18 @@ TEST_F(HullFileTest, ArmamentClasses) {
     Bytes r = HullRecord("x", 1, c.bays, c.launchers, c.beams);
     data.insert(data.end(), r.begin(), r.end());
   }
-  WriteHulls(data);
-  LoadHullSpecs();
+  ReadHulls(data);
   ClassifyHulls();
   for (size_t i = 0; i < cases.size(); ++i) {
     EXPECT_EQ(hullClass[i + 1], cases[i].cls) << "hull " << i + 1;
   }
+}
+
+TEST_F(HullFileTest, GameDirectoryFirstThenTheResourceCopy) {
+  state_.dir().Write("GAME/hullspec.dat", Hulls(2));
+  LoadHullSpecs();
+  EXPECT_EQ(hullCount, 2);
+  EXPECT_EQ(dataStream, nullptr);
 }
 
 TEST_F(HullFileTest, FallsBackOnTheResourceCopy) {

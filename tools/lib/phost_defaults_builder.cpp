@@ -6,7 +6,7 @@
 #include "config/config_line.h"
 #include "config/config_reader.h"
 #include "config/host_stores.h"
-#include "lib/byte_stream.h"
+#include "io/byte_stream.h"
 
 namespace hullcat::tools {
 
