@@ -6,6 +6,8 @@
 #include "shiplist/hull_file.h"
 #include "shiplist/ship_list.h"
 #include "shiplist/short_names.h"
+#include "shiplist/sorted_ship_list.h"
+#include "shiplist/type_ahead.h"
 
 namespace hullcat {
 
@@ -22,6 +24,8 @@ void ResetShipListState() {
   std::fill(std::begin(playerNames), std::end(playerNames), PlayerNames{});
   std::fill(std::begin(playerRaceMap), std::end(playerRaceMap), int16_t{0});
   hostType = kHostPlain;
+  ResetShipList();
+  ResetTypeAhead();
 }
 
 }  // namespace hullcat

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,17 +47,20 @@ tools::Bytes SolidPicture() {
 }
 
 // The 640 x 480 screen of the ship list with the program's two fonts, its panel
-// filled with the panel colour, and a trace of the texts drawn.
+// filled with the panel colour, and a trace of the texts drawn. The ship list comes
+// first (its fixture starts every subsystem afresh), then the screen.
 class DetailPanelTest : public ::testing::Test {
  protected:
-  DetailPanelTest() : screen_(640, 480) {
+  ~DetailPanelTest() override { SetTextTraceFile(std::nullopt); }
+
+  void OpenScreen() {
+    screen_.emplace(640, 480);
     InstallFont(kDefaultFont, BlockFont(16));
     InstallFont(kListFont, BlockFont(15));
     currentFont = kDefaultFont;
-    screen_.Fill(kPanelColor);
+    screen_->Fill(kPanelColor);
     SetTextTraceFile(dir_.File("trace.txt"));
   }
-  ~DetailPanelTest() override { SetTextTraceFile(std::nullopt); }
 
   // The lines traced since the last call.
   Lines Trace() {
@@ -79,7 +83,7 @@ class DetailPanelTest : public ::testing::Test {
   }
 
   test::ScratchDir dir_;
-  SmallScreen screen_;
+  std::optional<SmallScreen> screen_;
 };
 
 const test::TestHull kFrigate = {"Frigate",
@@ -109,6 +113,7 @@ TEST_F(DetailPanelTest, ValuesOfOneHull) {
   fixture.SetTrueHulls(1, {1});
   fixture.SetTrueHulls(6, {0, 1});
   AddAssignment(1, FindBasicFunction("Cloak"), kAllPlayers, 0, kAssignedToHull);
+  OpenScreen();
   functionButtonHook = RecordButton;
   buttonCalls = 0;
   ShowShipDetails(1);
@@ -140,12 +145,13 @@ TEST_F(DetailPanelTest, ValuesOfOneHull) {
 
   // The values stand on the panel colour: the mass field is cleared left of "100 kt"
   // and no picture leaves the frame empty.
-  EXPECT_EQ(screen_.at(471, 60), kPanelColor);
-  EXPECT_EQ(screen_.at(300, 60), kPanelColor);
+  EXPECT_EQ(screen_->at(471, 60), kPanelColor);
+  EXPECT_EQ(screen_->at(300, 60), kPanelColor);
 }
 
 TEST_F(DetailPanelTest, LabelsFollowTheConfiguration) {
   ShipListFixture fixture({kFrigate});
+  OpenScreen();
   struct Case {
     const char* what;
     int16_t fuelPerTurn;  // -1: no PHost configuration
@@ -201,22 +207,23 @@ TEST_F(DetailPanelTest, AHullLeavesNothingOfTheOneBefore) {
   AddAssignment(2, FindBasicFunction("Tow"), kAllPlayers, 0, kAssignedToHull);
   fixture.SetTrueHulls(1, {1});
   fixture.SetTrueHulls(2, {2});
+  OpenScreen();
 
   ShowShipDetails(1);
-  EXPECT_EQ(screen_.at(kDetailPictureX + 50, kDetailPictureY + 40), 12);  // the picture
+  EXPECT_EQ(screen_->at(kDetailPictureX + 50, kDetailPictureY + 40), 12);  // the picture
   EXPECT_EQ(Trace().size(), 33u);
   ShowShipDetails(2);
   std::vector<uint8_t> afterBoth;
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x)
-      afterBoth.push_back(screen_.at(x, y));
+      afterBoth.push_back(screen_->at(x, y));
 
-  screen_.Fill(kPanelColor);
+  screen_->Fill(kPanelColor);
   ShowShipDetails(2);
   int differing = 0;
   for (int y = 0; y < 480; ++y) {
     for (int x = 0; x < 640; ++x) {
-      if (screen_.at(x, y) != afterBoth[static_cast<size_t>(y) * 640 + x]) {
+      if (screen_->at(x, y) != afterBoth[static_cast<size_t>(y) * 640 + x]) {
         if (differing++ < 5) ADD_FAILURE() << "pixel (" << x << ", " << y << ") differs";
       }
     }

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "config/host_stores.h"
+#include "support/fresh_state.h"
 #include "support/hull_function_fixture.h"
 
 namespace hullcat {
@@ -25,10 +25,7 @@ HullSpec OfMass(int16_t mass) {
 }
 
 // Without a PHost configuration unless a test sets an option.
-class HullFiguresTest : public ::testing::Test {
- protected:
-  ~HullFiguresTest() override { ReleasePHostStores(); }
-};
+class HullFiguresTest : public test::FreshStateTest {};
 
 TEST_F(HullFiguresTest, WeaponsSummary) {
   struct Case {

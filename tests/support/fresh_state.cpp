@@ -7,6 +7,8 @@
 #include "hullfunc/assignment_store.h"
 #include "io/io_state.h"
 #include "platform/display/platform_state.h"
+#include "shell/browse_state.h"
+#include "shiplist/detail_panel.h"
 #include "shiplist/shiplist_state.h"
 #include "ui/ui_reset.h"
 #include "util/util_state.h"
@@ -20,6 +22,8 @@ using Reset = void (*)();
 // One line per subsystem, the top layer first, so that what a layer holds of the
 // layers below is given back before those are reset.
 constexpr Reset kResets[] = {
+    ResetBrowseState,              // shell
+    ResetDetailPanel,              // ship description texts
     ReleaseHullFunctions,          // hullfunc
     ResetConfigState,              // config
     ResetShipListState,            // shiplist

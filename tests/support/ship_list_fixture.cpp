@@ -1,12 +1,9 @@
 #include "support/ship_list_fixture.h"
 
-#include "config/host_stores.h"
 #include "hullfunc/assignment_store.h"
-#include "shiplist/detail_panel.h"
 #include "shiplist/hull_file.h"
 #include "shiplist/ship_list.h"
-#include "shiplist/sorted_ship_list.h"
-#include "shiplist/type_ahead.h"
+#include "support/fresh_state.h"
 #include "util/program_settings.h"
 
 namespace hullcat::test {
@@ -23,6 +20,7 @@ tools::Bytes HullRecordOf(const TestHull& hull) {
 
 ShipListFixture::ShipListFixture(const std::vector<TestHull>& hulls,
                                  const std::map<uint16_t, tools::Bytes>& resources) {
+  ResetAllState();
   resources_.Install(resources);
   gameDirectory = resources_.dir().MakeDir("GAME");
   tools::Bytes file;
@@ -43,17 +41,7 @@ ShipListFixture::ShipListFixture(const std::vector<TestHull>& hulls,
 }
 
 ShipListFixture::~ShipListFixture() {
-  ReleaseHullFunctions();
-  ReleasePHostStores();
-  ResetHostTable();
-  FreeHullSpecs();
-  hullCount = 0;
-  trueHulls = {};
-  for (PlayerNames& names : playerNames)
-    names = {};
-  ResetShipList();
-  ResetTypeAhead();
-  ResetDetailPanel();
+  ResetAllState();
 }
 
 void ShipListFixture::SetTrueHulls(int player, const std::vector<int16_t>& hulls) {

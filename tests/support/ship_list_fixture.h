@@ -1,7 +1,7 @@
 // A small ship list of a test's own, read by the program's hull reader from a
 // scratch game directory: hulls with the given fields, empty truehull rows, race
 // adjectives "Race1".."Race11", every player his own race, and a fresh hull-function
-// store. At the end everything the ship list screens keep is given back.
+// store. Every subsystem starts and ends in its start-up state.
 #pragma once
 
 #include <cstdint>
