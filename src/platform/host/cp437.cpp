@@ -46,4 +46,48 @@ std::string Cp437ToUtf8(std::string_view text) {
   return out;
 }
 
+std::optional<uint8_t> UnicodeToCp437(char32_t cp) {
+  if (cp < 0x80) return static_cast<uint8_t>(cp);
+  for (int i = 0; i < 128; ++i) {
+    if (kHighHalf[i] == cp) return static_cast<uint8_t>(0x80 + i);
+  }
+  return std::nullopt;
+}
+
+std::u32string Utf8ToCodePoints(std::string_view text) {
+  constexpr char32_t kReplacement = 0xFFFD;
+  std::u32string out;
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<uint8_t>(text[i++]);
+    int more = 0;
+    char32_t cp = 0;
+    char32_t least = 0;
+    if (lead < 0x80) {
+      out += lead;
+      continue;
+    } else if ((lead & 0xE0) == 0xC0) {
+      more = 1, cp = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+      more = 2, cp = lead & 0x0F, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+      more = 3, cp = lead & 0x07, least = 0x10000;
+    } else {
+      out += kReplacement;
+      continue;
+    }
+    bool valid = true;
+    for (int k = 0; k < more; ++k) {
+      if (i >= text.size() || (static_cast<uint8_t>(text[i]) & 0xC0) != 0x80) {
+        valid = false;
+        break;
+      }
+      cp = (cp << 6) | (static_cast<uint8_t>(text[i++]) & 0x3F);
+    }
+    if (!valid || cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
+    out += cp;
+  }
+  return out;
+}
+
 }  // namespace hullcat::platform

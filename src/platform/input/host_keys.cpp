@@ -133,6 +133,8 @@ constexpr std::array<KeyRow, kHostKeyCount> kKeyRows = {{
     Symbol(0x34, '.',  '>',    0,    0x34),
     Symbol(0x35, '/',  '?',    0,    0x35),
     //    scan  plain   shifted ctrl    Alt
+    Fixed(0x56, 0x565C, 0x567C, 0,      0),       // the 102nd key
+    //    scan  plain   shifted ctrl    Alt
     Fixed(0x1C, 0x1C0D, 0x1C0D, 0x1C0A, 0x1C00),  // Enter
     Fixed(0x01, 0x011B, 0x011B, 0x011B, 0x0100),  // Esc
     Fixed(0x0E, 0x0E08, 0x0E08, 0x0E7F, 0x0E00),  // Backspace
@@ -187,6 +189,15 @@ const KeyRow& RowOf(HostKey key) {
 
 uint8_t ScanCodeOf(HostKey key) {
   return RowOf(key).scan;
+}
+
+bool IsExtendedKey(HostKey key) {
+  return (key >= HostKey::kHome && key <= HostKey::kDelete) || key == HostKey::kPadDivide ||
+         key == HostKey::kPadEnter;
+}
+
+bool TypesCharacter(HostKey key) {
+  return key <= HostKey::kNonUsBackslash || key == HostKey::kSpace;
 }
 
 uint16_t BiosKeystroke(HostKey key, uint8_t flags) {

@@ -17,6 +17,8 @@ enum class HostKey : uint8_t {
   kDigit0, kDigit1, kDigit2, kDigit3, kDigit4, kDigit5, kDigit6, kDigit7, kDigit8, kDigit9,
   kMinus, kEquals, kLeftBracket, kRightBracket, kSemicolon, kApostrophe, kGrave, kBackslash,
   kComma, kPeriod, kSlash,
+  // The key between the left Shift and Z of the 102-key keyboards.
+  kNonUsBackslash,
   kEnter, kEscape, kBackspace, kTab, kSpace,
   kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12,
   // The separate cursor block.
@@ -35,6 +37,12 @@ constexpr uint8_t kFlagCapsLock = 0x40;
 // The make code of the key (without the E0h prefix of the cursor block, the keypad
 // Enter and the keypad slash).
 uint8_t ScanCodeOf(HostKey key);
+// The keyboard sends the key with the E0h prefix: the cursor block, the keypad
+// Enter and the keypad slash.
+bool IsExtendedKey(HostKey key);
+// A key of the main block that types a character (letters, digits, signs, Space),
+// as opposed to the keypad and the keys that control.
+bool TypesCharacter(HostKey key);
 
 // The keystroke the BIOS stores for a press of `key` under the keyboard `flags`;
 // 0 when it stores none (Alt with a keypad digit starts a character code instead).

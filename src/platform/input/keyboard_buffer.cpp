@@ -47,9 +47,18 @@ void ClearKeyboardBuffer() {
 
 void KeyPressed(HostKey key) {
   uint16_t keystroke = 0;
-  if (KeyboardVector hook = GetKeyboardVector()) keystroke = hook(ScanCodeOf(key));
+  if (KeyboardVector hook = GetKeyboardVector())
+    keystroke = hook(ScanCodeOf(key), IsExtendedKey(key));
   if (keystroke == 0) keystroke = BiosKeystroke(key, KeyboardFlags());
   if (keystroke != 0) StoreKeystroke(keystroke);
+}
+
+void CharacterTyped(uint8_t scanCode, uint8_t character) {
+  uint16_t keystroke = 0;
+  KeyboardVector hook = GetKeyboardVector();
+  if (hook != nullptr && scanCode != 0) keystroke = hook(scanCode, false);
+  if (keystroke == 0) keystroke = static_cast<uint16_t>(scanCode << 8 | character);
+  StoreKeystroke(keystroke);
 }
 
 }  // namespace hullcat::platform

@@ -31,4 +31,10 @@ void ClearKeyboardBuffer();
 // shift and lock keys at the time of the press.
 void KeyPressed(HostKey key);
 
+// A character the host typed in the user's own layout (code page 437), with the scan
+// code of the key that typed it (0 when it is not known). Like a key press it goes
+// to the keyboard vector first (unless the scan code is 0), then into the buffer as
+// that character with that scan code.
+void CharacterTyped(uint8_t scanCode, uint8_t character);
+
 }  // namespace hullcat::platform

@@ -18,10 +18,11 @@ constexpr uint8_t kFlagCtrl = 0x04;
 constexpr uint8_t kFlagAlt = 0x08;
 constexpr uint8_t kFlagNumLock = 0x20;
 
-// A keyboard hook gets the scan code of a key press (release codes have bit 7 set)
-// and gives the key code to store in the keyboard buffer, or 0 to pass the key on
-// to the standard handling.
-using KeyboardVector = uint16_t (*)(uint8_t scanCode);
+// A keyboard hook gets the scan code of a key press (release codes have bit 7 set),
+// and whether the keyboard sent it with the E0h prefix (the keys of the separate
+// cursor block, the keypad Enter and slash), and gives the key code to store in the
+// keyboard buffer, or 0 to pass the key on to the standard handling.
+using KeyboardVector = uint16_t (*)(uint8_t scanCode, bool extended);
 
 KeyboardVector GetKeyboardVector();
 void SetKeyboardVector(KeyboardVector vector);

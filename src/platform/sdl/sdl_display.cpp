@@ -40,9 +40,30 @@ class SdlDisplay final : public DisplayBackEnd {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0)
       Handle(event);
+    input_.Flush();
+    if (window_ == nullptr) return;
     // Also catches the modifiers let go of while another window had the keyboard.
-    if (window_ != nullptr)
-      SetKeyboardFlags(KeyboardFlagsFromSdl(SDL_GetModState(), KeyboardFlags()));
+    SetKeyboardFlags(KeyboardFlagsFromSdl(SDL_GetModState(), KeyboardFlags()));
+    // The pointer's place even when it has not moved (a new window, a mouse reset).
+    if (SDL_GetMouseFocus() == window_) {
+      int x = 0;
+      int y = 0;
+      SDL_GetMouseState(&x, &y);
+      input_.PointerAt(ScreenInWindow(), x, y);
+    }
+    if (input_.TakeFullscreenToggle()) ToggleFullscreen();
+  }
+
+  void WaitForEvents(uint32_t timeoutUs) override {
+    const int timeoutMs = static_cast<int>((timeoutUs + 999) / 1000);
+    if (!videoStarted_) {
+      SDL_Delay(static_cast<Uint32>(timeoutMs));
+      return;
+    }
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeoutMs) == 0) return;
+    Handle(event);
+    PumpEvents();
   }
 
   bool TakeRedrawRequest() override {
@@ -97,7 +118,6 @@ class SdlDisplay final : public DisplayBackEnd {
       CloseWindow();
       return false;
     }
-    input_.Reset();
     return true;
   }
 
@@ -118,9 +138,31 @@ class SdlDisplay final : public DisplayBackEnd {
                                  kScreenWidthPx, kScreenHeightPx);
     if (texture_ == nullptr) return false;
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-    // The program draws its own pointer.
+    // The program draws its own pointer: the host's is hidden over the window (and
+    // shows again outside it).
     SDL_ShowCursor(SDL_DISABLE);
+    SDL_StartTextInput();
     return true;
+  }
+
+  // Full screen at the desktop's resolution, the screen scaled and letterboxed as
+  // in a window; and back.
+  void ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    redrawRequested_ = true;
+  }
+
+  // A pointer that leaves the window stops at its edge (the last motion inside may
+  // not have reached it).
+  void PointerLeft() {
+    int globalX = 0;
+    int globalY = 0;
+    int windowX = 0;
+    int windowY = 0;
+    SDL_GetGlobalMouseState(&globalX, &globalY);
+    SDL_GetWindowPosition(window_, &windowX, &windowY);
+    input_.PointerAt(ScreenInWindow(), globalX - windowX, globalY - windowY);
   }
 
   void CloseWindow() {
@@ -132,12 +174,20 @@ class SdlDisplay final : public DisplayBackEnd {
     window_ = nullptr;
   }
 
-  // Where the screen lies in the window, in the window coordinates of mouse events.
+  // Where the screen lies in the window, in the window coordinates of mouse events:
+  // the letterbox of the output (which may have more pixels than the window has
+  // points), brought to window points.
   PixelRect ScreenInWindow() const {
     int width = 0;
     int height = 0;
     if (window_ != nullptr) SDL_GetWindowSize(window_, &width, &height);
-    return LetterboxRect(width, height);
+    int outputWidth = width;
+    int outputHeight = height;
+    if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    if (outputWidth <= 0 || outputHeight <= 0) return LetterboxRect(width, height);
+    const PixelRect box = LetterboxRect(outputWidth, outputHeight);
+    return {box.x * width / outputWidth, box.y * height / outputHeight,
+            box.width * width / outputWidth, box.height * height / outputHeight};
   }
 
   void Handle(const SDL_Event& event) {
@@ -149,6 +199,9 @@ class SdlDisplay final : public DisplayBackEnd {
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
           RequestQuit();
+          break;
+        case SDL_WINDOWEVENT_LEAVE:
+          if (window_ != nullptr) PointerLeft();
           break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:

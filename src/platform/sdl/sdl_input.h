@@ -1,30 +1,59 @@
 // SDL's keyboard and mouse events turned into the keyboard buffer, the keyboard
 // flags and the mouse state.
 //
-// The mouse is reported as motion, like a mouse driver; the motion is the way of the
-// host pointer across the screen, its position held to the screen's edges. The
-// program's pointer starts in the middle of the screen, as does the position the
-// first motion is measured from, so that both go together from the start (and meet
-// again at an edge should they part).
+// Keys go by their place on the keyboard (the scan code), characters by the user's
+// own layout: a key of the main block pressed without Ctrl and Alt types what the
+// host's text input says it typed (so "/", "%", "<", "*" and "é" arrive as typed on
+// a German or French keyboard), with the scan code of the key's place. With Ctrl
+// or Alt the key is a combination of its place, as the BIOS makes it, and the text
+// SDL reports for it is dropped. The right Alt key is AltGr where it types a
+// character of its own (the text differs from what the key types alone), else Alt.
+// Keypad keys, function keys, cursor keys and the keys that control (Enter, Tab,
+// Backspace, Esc) go by place alone. Alt+Enter toggles full screen and is not passed
+// on.
+//
+// The mouse is reported as the host pointer's place on the screen, held to its
+// edges; the mouse state counts the motion from there.
 #pragma once
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "platform/display/display_geometry.h"
+#include "platform/input/host_keys.h"
 
 namespace hullcat::platform {
 
 class SdlInput {
  public:
-  // A new window: the pointer is taken to be in the middle of the screen.
-  void Reset();
   // `screen` is where the screen lies in the window, in window coordinates.
   void Handle(const SDL_Event& event, const PixelRect& screen);
+  // The end of a batch of events: a key held back for its text that got none is
+  // passed on as the combination it is.
+  void Flush();
+  // The host pointer is at this window point (it may lie outside the window).
+  void PointerAt(const PixelRect& screen, int windowX, int windowY);
+  // Whether Alt+Enter was pressed since the last call.
+  bool TakeFullscreenToggle();
 
  private:
-  void MoveTo(const PixelRect& screen, int windowX, int windowY);
+  void KeyDown(const SDL_KeyboardEvent& key);
+  void Text(const char* utf8);
+  void PressHeldBackKey();
 
-  ScreenPoint pointer_{kScreenWidthPx / 2, kScreenHeightPx / 2};
+  // The key whose character the next text event brings.
+  std::optional<HostKey> textKey_;
+  // A key pressed with the right Alt: AltGr if its text is a character of its own.
+  struct RightAltKey {
+    HostKey key;
+    SDL_Keycode plain;  // what the key types alone in the user's layout
+    uint8_t flags;      // the keyboard flags when it was pressed
+  };
+  std::optional<RightAltKey> rightAltKey_;
+  // The text event of the key just passed on is not a character.
+  bool dropText_ = false;
+  bool fullscreenToggle_ = false;
 };
 
 }  // namespace hullcat::platform

@@ -32,7 +32,7 @@ constexpr std::array<ScancodeKey, 70> kScancodeKeys = {{
     {SDL_SCANCODE_APOSTROPHE, HostKey::kApostrophe},
     {SDL_SCANCODE_GRAVE, HostKey::kGrave},
     {SDL_SCANCODE_BACKSLASH, HostKey::kBackslash},
-    {SDL_SCANCODE_NONUSBACKSLASH, HostKey::kBackslash},
+    {SDL_SCANCODE_NONUSBACKSLASH, HostKey::kNonUsBackslash},
     {SDL_SCANCODE_COMMA, HostKey::kComma},
     {SDL_SCANCODE_PERIOD, HostKey::kPeriod},
     {SDL_SCANCODE_SLASH, HostKey::kSlash},
@@ -91,14 +91,12 @@ constexpr uint8_t kFlagsFromSdl =
 
 }  // namespace
 
-std::optional<HostKey> HostKeyFromSdl(const SDL_Keysym& keysym) {
-  if (keysym.sym >= SDLK_a && keysym.sym <= SDLK_z) {
-    return static_cast<HostKey>(static_cast<int>(HostKey::kA) + (keysym.sym - SDLK_a));
+std::optional<HostKey> HostKeyFromSdl(SDL_Scancode scancode) {
+  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) {
+    return static_cast<HostKey>(static_cast<int>(HostKey::kA) + (scancode - SDL_SCANCODE_A));
   }
-  // A letter key that types something else in the user's layout is not a letter.
-  if (keysym.scancode >= SDL_SCANCODE_A && keysym.scancode <= SDL_SCANCODE_Z) return std::nullopt;
   for (const ScancodeKey& entry : kScancodeKeys) {
-    if (entry.scancode == keysym.scancode) return entry.key;
+    if (entry.scancode == scancode) return entry.key;
   }
   return std::nullopt;
 }

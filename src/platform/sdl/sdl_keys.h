@@ -9,10 +9,10 @@
 
 namespace hullcat::platform {
 
-// Letters follow the user's layout (so that hot keys are where their letters are
-// printed); all other keys go by their place on the keyboard. Nothing for keys the
-// PC keyboard lacks and for the shift and lock keys themselves.
-std::optional<HostKey> HostKeyFromSdl(const SDL_Keysym& keysym);
+// The key at the same place of a PC keyboard (SDL's scan codes name the places of
+// a US keyboard, whatever the user's layout). Nothing for keys the PC keyboard lacks
+// and for the shift and lock keys themselves.
+std::optional<HostKey> HostKeyFromSdl(SDL_Scancode scancode);
 
 // The keyboard flags byte for SDL's modifier state; bits SDL does not know
 // (Scroll Lock, Insert) are kept from `flags`.

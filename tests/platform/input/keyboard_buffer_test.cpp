@@ -26,7 +26,7 @@ class KeyboardBufferTest : public ::testing::Test {
   static inline std::vector<Seen> seen;
 
   // Takes the keypad 8 (scan code 48h) with Shift as the cursor key; passes the rest.
-  static uint16_t ShiftedKeypadHook(uint8_t scanCode) {
+  static uint16_t ShiftedKeypadHook(uint8_t scanCode, bool) {
     seen.push_back({scanCode, KeyboardFlags()});
     return scanCode == 0x48 && (KeyboardFlags() & kFlagLeftShift) != 0 ? 0x4800 : 0;
   }
