@@ -32,6 +32,12 @@ void TakeScreenshot() {
   screenshotCount++;
 }
 
+void SaveScreenPicture(const std::string& path) {
+  Frame frame = CaptureVisibleFrame();
+  if (frame.rgb.empty()) return;
+  if (!WriteFramePng(path, frame)) std::fprintf(stderr, "shot: can't write %s\n", path.c_str());
+}
+
 const Frame& LastScreenshot() {
   return lastScreenshot;
 }

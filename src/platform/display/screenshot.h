@@ -19,6 +19,10 @@ const std::string& ScreenshotPath();
 // error output; the program goes on.
 void TakeScreenshot();
 
+// Writes the visible screen to `path` now (the `shot` step of an input script); a
+// file that cannot be written is reported on the error output. Nothing in text mode.
+void SaveScreenPicture(const std::string& path);
+
 // The frame of the last screenshot (empty before the first) and how many were taken.
 const Frame& LastScreenshot();
 uint32_t ScreenshotCount();

@@ -22,6 +22,8 @@ class HeadlessDisplay final : public DisplayBackEnd {
     lastTick_ = now;
     player_.Tick();
   }
+  // The virtual clock never waits: the program's idle poll moves it on instead.
+  void WaitForEvents(uint32_t) override {}
   bool TakeRedrawRequest() override { return false; }
   void Present(const uint32_t*) override {}
 

@@ -1,11 +1,13 @@
 // Plays an input script into the keyboard buffer and the mouse state, one step per
-// timer tick. A key waits until the program has read the key before it, so that a
-// script does not depend on how fast the program takes its input; `wait` lets
-// ticks pass. Once every step is done and the last key read, the player asks the
-// program to end, as closing the window would.
+// timer tick. A key (or a typed character) waits until the program has read the key
+// before it, so that a script does not depend on how fast the program takes its
+// input, and the modifiers of a key stay held until the program has read it, as a
+// user's fingers would; `wait` lets ticks pass. Once every step is done and the
+// last key read, the player asks the program to end, as closing the window would.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/headless/input_script.h"
@@ -21,10 +23,14 @@ class InputPlayer {
   bool Finished() const { return finished_; }
 
  private:
+  void Play(const ScriptStep& step);
+
   std::vector<ScriptStep> steps_;
   size_t next_ = 0;
   int waitTicks_ = 0;
   bool finished_ = false;
+  // Keyboard flags held for the last key until the program reads it.
+  uint8_t heldFlags_ = 0;
 };
 
 }  // namespace hullcat::platform

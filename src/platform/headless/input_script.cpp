@@ -5,6 +5,7 @@
 #include <charconv>
 #include <fstream>
 
+#include "platform/host/cp437.h"
 #include "platform/input/keyboard_vector.h"
 #include "platform/input/mouse_state.h"
 
@@ -16,6 +17,9 @@ constexpr size_t kMaxScriptBytes = 1 << 20;
 constexpr int kMaxWaitTicks = 1000000;
 constexpr int kMaxMotionPx = 10000;
 constexpr int kMaxWheelNotches = 127;
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+constexpr std::string_view kTypeCommand = "type";
 
 struct NamedKey {
   std::string_view name;  // lower case
@@ -167,9 +171,48 @@ bool ParseButton(std::string_view word, int& button) {
   return true;
 }
 
+bool ParsePoint(const std::vector<std::string_view>& words, ScriptStep& step) {
+  return ParseNumber(words[1], 0, kScreenWidth - 1, step.first) &&
+         ParseNumber(words[2], 0, kScreenHeight - 1, step.second);
+}
+
 bool ParseLine(const std::vector<std::string_view>& words, ScriptStep& step, std::string& error) {
   const std::string command = Lower(words[0]);
   const size_t arguments = words.size() - 1;
+  const std::string pointError = " needs a point of the screen: x from 0 to " +
+                                 std::to_string(kScreenWidth - 1) + ", y from 0 to " +
+                                 std::to_string(kScreenHeight - 1);
+  if (command == "moveto") {
+    step.kind = ScriptStep::Kind::kMoveTo;
+    if (arguments == 2 && ParsePoint(words, step)) return true;
+    error = command + pointError;
+    return false;
+  }
+  if (command == "click") {
+    step.kind = ScriptStep::Kind::kClick;
+    step.button = kMouseLeft;
+    if ((arguments == 2 || arguments == 3) && ParsePoint(words, step) &&
+        (arguments == 2 || ParseButton(words[3], step.button))) {
+      return true;
+    }
+    error = command + pointError + ", then left, right or middle";
+    return false;
+  }
+  if (command == "shot") {
+    step.kind = ScriptStep::Kind::kShot;
+    if (arguments == 1) {
+      step.path = std::string(words[1]);
+      return true;
+    }
+    error = "shot needs one file name";
+    return false;
+  }
+  if (command == "quit") {
+    step.kind = ScriptStep::Kind::kQuit;
+    if (arguments == 0) return true;
+    error = "quit takes nothing after it";
+    return false;
+  }
   if (command == "wait") {
     step.kind = ScriptStep::Kind::kWait;
     if (arguments == 1 && ParseNumber(words[1], 1, kMaxWaitTicks, step.first)) return true;
@@ -209,6 +252,13 @@ bool ParseLine(const std::vector<std::string_view>& words, ScriptStep& step, std
   return ParseKey(words[0], step, error);
 }
 
+// "type" and a blank, or "type" alone (an error: no text).
+bool IsTypeLine(std::string_view line) {
+  if (line.size() < kTypeCommand.size()) return false;
+  if (Lower(line.substr(0, kTypeCommand.size())) != kTypeCommand) return false;
+  return line.size() == kTypeCommand.size() || IsBlank(line[kTypeCommand.size()]);
+}
+
 }  // namespace
 
 ParsedScript ParseInputScript(std::string_view text) {
@@ -221,6 +271,19 @@ ParsedScript ParseInputScript(std::string_view text) {
     ++lineNumber;
     line = Trim(line);
     if (line.empty() || line.front() == '#') continue;
+    if (IsTypeLine(line)) {
+      if (line.size() <= kTypeCommand.size() + 1) {
+        script.error = ScriptError{lineNumber, "type needs a text"};
+        return script;
+      }
+      for (char32_t c : Utf8ToCodePoints(line.substr(kTypeCommand.size() + 1))) {
+        ScriptStep step;
+        step.kind = ScriptStep::Kind::kCharacter;
+        step.first = static_cast<int>(c);
+        script.steps.push_back(step);
+      }
+      continue;
+    }
     ScriptStep step;
     std::string error;
     if (!ParseLine(Words(line), step, error)) {

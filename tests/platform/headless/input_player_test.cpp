@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/host/quit_request.h"
 #include "platform/input/keyboard_buffer.h"
 #include "platform/input/keyboard_vector.h"
@@ -17,11 +19,7 @@ class InputPlayerTest : public ::testing::Test {
     ClearQuitRequest();
     SetKeyboardFlags(0);
     SetKeyboardVector(nullptr);
-    // No button held from an earlier test (a reset keeps held buttons held).
-    for (uint8_t b : {kMouseLeft, kMouseRight, kMouseMiddle})
-      MouseButtonChanged(b, false);
-    uint16_t buttons = 0;
-    MouseReset(buttons);
+    ResetMouseHardware();
   }
   void TearDown() override { SetUp(); }
 
@@ -32,7 +30,7 @@ class InputPlayerTest : public ::testing::Test {
   }
 
   static inline uint8_t flagsSeenByHook = 0;
-  static uint16_t RecordFlags(uint8_t) {
+  static uint16_t RecordFlags(uint8_t, bool) {
     flagsSeenByHook = KeyboardFlags();
     return 0;
   }
@@ -58,14 +56,49 @@ TEST_F(InputPlayerTest, WaitLetsThatManyTicksPass) {
   EXPECT_EQ(ReadKeystroke(), 0x011B);
 }
 
-TEST_F(InputPlayerTest, ModifiersAreHeldForTheirKeyOnly) {
+TEST_F(InputPlayerTest, ModifiersAreHeldUntilTheirKeyIsRead) {
   SetKeyboardVector(RecordFlags);
   SetKeyboardFlags(kFlagNumLock);
-  InputPlayer player = Play("Alt-I\n");
+  InputPlayer player = Play("Ctrl-I\nb\n");
   player.Tick();
-  EXPECT_EQ(flagsSeenByHook, kFlagNumLock | kFlagAlt);
+  EXPECT_EQ(flagsSeenByHook, kFlagNumLock | kFlagCtrl);
+  player.Tick();
+  // Still held while the program has not read the key: it may look at the flags.
+  EXPECT_EQ(KeyboardFlags(), kFlagNumLock | kFlagCtrl);
+  EXPECT_EQ(ReadKeystroke(), 0x1709);
+  player.Tick();
   EXPECT_EQ(KeyboardFlags(), kFlagNumLock);
-  EXPECT_EQ(ReadKeystroke(), 0x1700);
+  EXPECT_EQ(flagsSeenByHook, kFlagNumLock);
+  EXPECT_EQ(ReadKeystroke(), 0x3062);
+}
+
+TEST_F(InputPlayerTest, TypedCharactersComeOneATickAfterTheKeyBefore) {
+  InputPlayer player = Play("type Hé*\n");
+  std::vector<uint16_t> keystrokes;
+  for (int tick = 0; tick < 6; ++tick) {
+    player.Tick();
+    if (KeystrokeWaiting()) keystrokes.push_back(ReadKeystroke());
+  }
+  // Characters of US keys keep those keys' scan codes; é has none.
+  EXPECT_EQ(keystrokes, (std::vector<uint16_t>{0x2348, 0x0082, 0x092A}));
+}
+
+TEST_F(InputPlayerTest, AClickIsAMoveAPressAndARelease) {
+  InputPlayer player = Play("click 100 50 right\nmoveto 639 479\nquit\n");
+  player.Tick();
+  int16_t dx = 0;
+  int16_t dy = 0;
+  MouseMotion(dx, dy);
+  EXPECT_EQ(dx, 100 - 320);
+  EXPECT_EQ(dy, 50 - 240);
+  int8_t wheel = 0;
+  EXPECT_EQ(MouseButtonState(wheel), kMouseRight);
+  EXPECT_EQ(MouseButtonState(wheel), 0);
+  player.Tick();
+  EXPECT_EQ(MousePointerPosition(), (MousePoint{639, 479}));
+  EXPECT_FALSE(QuitRequested());
+  player.Tick();
+  EXPECT_TRUE(QuitRequested());
 }
 
 TEST_F(InputPlayerTest, MouseStepsTakeATickEach) {

@@ -12,10 +12,24 @@ namespace {
 using Kind = ScriptStep::Kind;
 
 ScriptStep Key(HostKey key, uint8_t flags = 0) {
-  return {Kind::kKey, key, flags, 0, 0};
+  ScriptStep step;
+  step.key = key;
+  step.heldFlags = flags;
+  return step;
 }
-ScriptStep Other(Kind kind, int first, int second = 0) {
-  return {kind, HostKey::kEnter, 0, first, second};
+ScriptStep Other(Kind kind, int first = 0, int second = 0, int button = 0) {
+  ScriptStep step;
+  step.kind = kind;
+  step.first = first;
+  step.second = second;
+  step.button = button;
+  return step;
+}
+ScriptStep Shot(const char* path) {
+  ScriptStep step;
+  step.kind = Kind::kShot;
+  step.path = path;
+  return step;
 }
 
 TEST(ParseInputScript, EachKindOfLine) {
@@ -54,6 +68,12 @@ TEST(ParseInputScript, EachKindOfLine) {
       {"release Right", Other(Kind::kRelease, kMouseRight)},
       {"press middle", Other(Kind::kPress, kMouseMiddle)},
       {"wheel -2", Other(Kind::kWheel, -2)},
+      {"moveto 639 479", Other(Kind::kMoveTo, 639, 479)},
+      {"click 10 20", Other(Kind::kClick, 10, 20, kMouseLeft)},
+      {"Click 0 0 right", Other(Kind::kClick, 0, 0, kMouseRight)},
+      {"click 5 6 middle", Other(Kind::kClick, 5, 6, kMouseMiddle)},
+      {"shot out/a.png", Shot("out/a.png")},
+      {"quit", Other(Kind::kQuit)},
   };
   for (const Case& c : cases) {
     ParsedScript script = ParseInputScript(c.line);
@@ -81,6 +101,18 @@ TEST(ParseInputScript, BadLinesAreReportedWithTheirNumber) {
       {"move 1 20000", "move needs two distances from -10000 to 10000"},
       {"press thumb", "press needs a button: left, right or middle"},
       {"wheel 0", "wheel needs a number of notches from -127 to 127, not 0"},
+      {"moveto 640 0", "moveto needs a point of the screen: x from 0 to 639, y from 0 to 479"},
+      {"moveto 1", "moveto needs a point of the screen: x from 0 to 639, y from 0 to 479"},
+      {"click 1 -1",
+       "click needs a point of the screen: x from 0 to 639, y from 0 to 479, then "
+       "left, right or middle"},
+      {"click 1 1 thumb",
+       "click needs a point of the screen: x from 0 to 639, y from 0 to 479, "
+       "then left, right or middle"},
+      {"shot", "shot needs one file name"},
+      {"shot a b.png", "shot needs one file name"},
+      {"quit now", "quit takes nothing after it"},
+      {"type", "type needs a text"},
   };
   for (const Case& c : cases) {
     ParsedScript script = ParseInputScript(std::string("# first\n\nEnter\n") + c.line + "\nEsc\n");
@@ -89,6 +121,20 @@ TEST(ParseInputScript, BadLinesAreReportedWithTheirNumber) {
     EXPECT_EQ(script.error->message, c.message) << c.line;
     EXPECT_EQ(script.steps.size(), 1u) << c.line;
   }
+}
+
+TEST(ParseInputScript, TypeGivesOneStepACharacter) {
+  // The text is everything after "type " (UTF-8), inner blanks and all; "typed" is
+  // not the command.
+  ParsedScript script = ParseInputScript("type  5*3 é\nTYPE x\n");
+  ASSERT_FALSE(script.error.has_value()) << script.error->message;
+  std::u32string typed;
+  for (const ScriptStep& step : script.steps) {
+    EXPECT_EQ(step.kind, Kind::kCharacter);
+    typed += static_cast<char32_t>(step.first);
+  }
+  EXPECT_EQ(typed, U" 5*3 éx");
+  EXPECT_TRUE(ParseInputScript("typed").error.has_value());
 }
 
 TEST(ReadInputScript, ReadsAFileAndReportsOneThatIsMissing) {
