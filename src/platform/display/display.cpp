@@ -17,6 +17,7 @@
 #include "platform/host/console.h"
 #include "platform/host/process.h"
 #include "platform/host/runtime.h"
+#include "platform/input/input_wait.h"
 #include "platform/video/video_adapter.h"
 
 namespace hullcat::platform {
@@ -100,6 +101,17 @@ void UnchainExitProcedure() {
   }
 }
 
+// The wait of an idle program: until the host's next event, the next tick, or the
+// moment a frame held back by the pacer falls due, whichever comes first.
+void WaitForHostEvents(uint32_t timeoutUs) {
+  if (!display) return;
+  if (IsGraphics(CurrentVideoMode()) && DisplayAcceptedMode() &&
+      display->pacer.Waiting(VideoChangeCount()) && timeoutUs > FramePacer::kMinFrameIntervalUs) {
+    timeoutUs = static_cast<uint32_t>(FramePacer::kMinFrameIntervalUs);
+  }
+  display->backEnd->WaitForEvents(timeoutUs);
+}
+
 [[noreturn]] void BadSetting(const std::string& line) {
   ConsoleWriteLine(line);
   Halt(kBadHostSettingExitCode);
@@ -155,6 +167,7 @@ void StartDisplay() {
   SetModeLeaveHook(OnModeLeave);
   SetModeChangeHook(OnModeChange);
   SetIdleHook(ServiceDisplay);
+  SetHostEventWait(WaitForHostEvents);
   ChainExitProcedure();
 }
 
@@ -162,6 +175,7 @@ void StopDisplay() {
   if (!display) return;
   if (IsGraphics(CurrentVideoMode())) TakeScreenshot();
   SetIdleHook(nullptr);
+  SetHostEventWait(nullptr);
   SetModeChangeHook(nullptr);
   SetModeLeaveHook(nullptr);
   UseVirtualClock(display->virtualClockBefore);

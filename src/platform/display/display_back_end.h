@@ -19,6 +19,9 @@ class DisplayBackEnd {
   virtual bool ShowMode(VideoMode mode) = 0;
   // Takes the host's events (or scripted input) since the last call.
   virtual void PumpEvents() = 0;
+  // Sleeps until the host has an event for the program, at most `timeoutUs`
+  // microseconds, and takes the events that arrived.
+  virtual void WaitForEvents(uint32_t timeoutUs) = 0;
   // Whether the host needs the picture again though nothing changed (a window
   // exposed or resized); asking clears it.
   virtual bool TakeRedrawRequest() = 0;

@@ -14,6 +14,11 @@ class FramePacer {
 
   bool Due(uint32_t changeCount, uint64_t nowUs) const;
   void Presented(uint32_t changeCount, uint64_t nowUs);
+  // A frame waits to go out (the picture changed, or a redraw was asked for), due or
+  // not yet.
+  bool Waiting(uint32_t changeCount) const {
+    return !presentedOnce_ || changeCount != presentedCount_ || redrawRequested_;
+  }
   // The host needs the picture again (window exposed or resized).
   void RequestRedraw() { redrawRequested_ = true; }
   // The next frame is due at once, whatever the counter says (a new mode is shown).

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/host/cp437.h"
+#include "platform/host/quit_request.h"
 
 namespace hullcat::platform {
 
@@ -21,7 +22,8 @@ int ReadByte() {
   for (;;) {
     ssize_t n = read(STDIN_FILENO, &c, 1);
     if (n == 1) return c;
-    if (n < 0 && errno == EINTR) continue;
+    // A request to end (a termination signal) reads as the end of the input.
+    if (n < 0 && errno == EINTR && !QuitRequested()) continue;
     return -1;
   }
 }
@@ -101,6 +103,7 @@ void ConsoleWriteLine(std::string_view text) {
 }
 
 uint16_t ConsoleReadKey() {
+  if (QuitRequested()) return kKeyEsc;
   if (isatty(STDIN_FILENO)) return ReadTerminalKey();
   int c = ReadByte();
   if (c < 0) return kKeyEsc;

@@ -21,7 +21,8 @@ void ConsoleWriteRaw(const char* bytes, size_t count);
 // Blocking read of one key as a BIOS key code (character in the low byte, scan
 // code in the high byte for keys without a character). From a terminal one key is
 // taken in raw mode; otherwise one byte of standard input, a line feed counting as
-// Enter (13). The end of the input counts as ESC (27).
+// Enter (13). The end of the input counts as ESC (27), and so does every read once
+// the program has been asked to end (QuitRequested).
 uint16_t ConsoleReadKey();
 
 }  // namespace hullcat::platform
