@@ -7,10 +7,11 @@
 
 namespace hullcat {
 
+platform::KeyboardVector savedKeyboardVector = nullptr;
+
 namespace {
 
 platform::ExitProcedure savedExitProc = nullptr;
-platform::KeyboardVector savedKeyboardVector = nullptr;
 
 }  // namespace
 

@@ -3,7 +3,12 @@
 // and makes the exit code 255.
 #pragma once
 
+#include "platform/input/keyboard_vector.h"
+
 namespace hullcat {
+
+// The keyboard vector found at start, put back on the way out.
+extern platform::KeyboardVector savedKeyboardVector;
 
 // Saves the keyboard vector and chains ExitHandler in front of the exit procedures.
 void InstallExitHandler();

@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,13 @@
 #include "platform/host/console.h"
 #include "platform/host/dos_files.h"
 #include "platform/host/process.h"
+#include "platform/host/quit_request.h"
 #include "platform/host/runtime.h"
 #include "shell/command_line.h"
 #include "shell/exit_handler.h"
 #include "shell/hook_setup.h"
+#include "shell/keypad_hook.h"
+#include "shell/shown_hull.h"
 #include "shiplist/component_files.h"
 #include "shiplist/hull_file.h"
 #include "shiplist/race_mapping.h"
@@ -38,8 +42,11 @@ namespace {
 
 constexpr int kMissingDirectoryExitCode = 1;
 
+constexpr int kBadSettingExitCode = 1;
+
 bool titleShown = false;
 uint32_t startTicks = 0;
+std::optional<uint32_t> randomSeed;
 
 std::string WithDelimiter(const std::string& directory) {
   if (directory.empty() || IsPathDelimiter(directory.back())) return directory;
@@ -54,6 +61,15 @@ void ApplyHostSettings() {
     unsigned long long bytes = std::strtoull(limit->c_str(), &end, 10);
     if (end != limit->c_str() && *end == '\0') {
       SetHeapLimit(bytes > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(bytes));
+    }
+  }
+  randomSeed.reset();
+  if (auto seed = platform::HostSetting("HULLCAT_SEED")) {
+    randomSeed = SeedFromSetting(*seed);
+    if (!randomSeed) {
+      platform::ConsoleWriteLine("HULLCAT_SEED must be a number from 0 to 4294967295, not '" +
+                                 *seed + "'.");
+      platform::Halt(kBadSettingExitCode);
     }
   }
 }
@@ -117,6 +133,7 @@ void Shutdown() {
 void RunHullcat(int argc, char** argv) {
   // 1. Run-time initialisation.
   platform::InstallFaultHandlers();
+  platform::InstallQuitSignals();
   InstallProgramHooks();
   ApplyHostSettings();
   platform::StartDisplay();
@@ -172,9 +189,16 @@ void RunHullcat(int argc, char** argv) {
   InitGraphics(titleShown, startTicks);
 
   // 17. Keyboard hook.
+  InstallKeypadHook();
 
-  // 18-20. Clip, the hull shown on the main screen, the main window.
+  // 18. Clip.
   ResetClip();
+
+  // 19. The hull the main screen shows.
+  SeedRandomGenerator(randomSeed);
+  PickShownHull();
+
+  // 20. Main window.
 
   // 21. Host configuration.
   ReadHostConfiguration(true);

@@ -12,7 +12,9 @@ void OpenMainResources();
 void LoadExtraResources();
 void Shutdown();
 
-// Applies the host settings of the run-time (HULLCAT_HEAP_LIMIT).
+// Applies the host settings of the run-time (HULLCAT_HEAP_LIMIT) and takes the
+// seed of the random generator (HULLCAT_SEED); a seed that is not a number ends
+// the program with exit code 1.
 void ApplyHostSettings();
 
 }  // namespace hullcat
