@@ -1,15 +1,40 @@
 #include "shell/hook_setup.h"
 
 #include "config/config_dialogs.h"
+#include "devices/mouse_driver.h"
+#include "devices/pointer_shape.h"
 #include "devices/timer.h"
 #include "graphics/graphics_steps.h"
 #include "io/memory_guard.h"
 #include "ui/console_dialogs.h"
+#include "ui/input_state.h"
 
 namespace hullcat {
 
+namespace {
+
+// The mouse object of a graphics start (none without a mouse driver); the event
+// handling has not switched the pointer on yet.
+void CreateMouse() {
+  SetMouseDriver(MouseDriver::Create());
+  pointerShown = false;
+}
+
+void SetArrowShape() {
+  SetMouseShape(kArrowShape, 0, 0);
+}
+
+void DropMouse() {
+  SetMouseDriver(nullptr);
+}
+
+}  // namespace
+
 void InstallProgramHooks() {
   SetGraphicsStep(GraphicsStepKind::kStartTimer, StartTimer);
+  SetGraphicsStep(GraphicsStepKind::kCreateMouse, CreateMouse);
+  SetGraphicsStep(GraphicsStepKind::kSetMouseShape, SetArrowShape);
+  SetGraphicsStep(GraphicsStepKind::kDropMouse, DropMouse);
   SetGraphicsStep(GraphicsStepKind::kStopTimer, StopTimer);
   // The console forms serve until the windowed dialogs exist.
   SetConfigDialogs(MessageBox, AskYesNo);

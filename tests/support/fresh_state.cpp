@@ -1,8 +1,7 @@
 #include "support/fresh_state.h"
 
 #include "config/config_state.h"
-#include "devices/mouse_driver.h"
-#include "devices/timer.h"
+#include "devices/devices_state.h"
 #include "graphics/graphics_state.h"
 #include "hullfunc/assignment_store.h"
 #include "io/io_state.h"
@@ -27,7 +26,7 @@ constexpr Reset kResets[] = {
     ReleaseHullFunctions,          // hullfunc
     ResetConfigState,              // config
     ResetShipListState,            // shiplist
-    ResetTimerService,             // devices
+    ResetDevicesState,             // devices
     ResetGraphicsState,            // graphics
     ResetIoState,                  // io
     platform::ResetPlatformState,  // platform

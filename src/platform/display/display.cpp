@@ -157,7 +157,7 @@ void StartDisplay() {
   auto started = std::make_unique<Display>();
   started->virtualClockBefore = VirtualClockInUse();
   if (*kind == DisplayKind::kHeadless) {
-    started->backEnd = CreateHeadlessDisplay(LoadInputScript());
+    started->backEnd = CreateHeadlessDisplay(LoadInputScript(), SaveScreenPicture);
     UseVirtualClock(true);
   } else {
     started->backEnd = windowBackEnd();

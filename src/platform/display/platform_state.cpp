@@ -1,7 +1,5 @@
 #include "platform/display/platform_state.h"
 
-#include <cstdint>
-
 #include "platform/display/display.h"
 #include "platform/host/quit_request.h"
 #include "platform/input/keyboard_buffer.h"
@@ -12,23 +10,6 @@
 
 namespace hullcat::platform {
 
-namespace {
-
-void ResetMouse() {
-  // A driver reset keeps held buttons held, so they are let go first; the reads
-  // then drop motion and wheel counts left over.
-  for (uint8_t button : {kMouseLeft, kMouseRight, kMouseMiddle})
-    MouseButtonChanged(button, false);
-  uint16_t buttons = 0;
-  MouseReset(buttons);
-  int16_t dx = 0, dy = 0;
-  MouseMotion(dx, dy);
-  int8_t wheel = 0;
-  MouseButtonState(wheel);
-}
-
-}  // namespace
-
 void ResetPlatformState() {
   StopDisplay();
   BiosSetMode(kBiosModeText);
@@ -36,7 +17,7 @@ void ResetPlatformState() {
   ClearKeyboardBuffer();
   SetKeyboardFlags(0);
   SetKeyboardVector(nullptr);
-  ResetMouse();
+  ResetMouseHardware();
   ClearQuitRequest();
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 class HeadlessDisplay final : public DisplayBackEnd {
  public:
-  explicit HeadlessDisplay(std::vector<ScriptStep> script) : player_(std::move(script)) {}
+  HeadlessDisplay(std::vector<ScriptStep> script, ShotWriter shot)
+      : player_(std::move(script), shot) {}
 
   bool ShowMode(VideoMode) override { return true; }
   // The script moves on once per timer tick, however often the display is served
@@ -34,8 +35,9 @@ class HeadlessDisplay final : public DisplayBackEnd {
 
 }  // namespace
 
-std::unique_ptr<DisplayBackEnd> CreateHeadlessDisplay(std::vector<ScriptStep> script) {
-  return std::make_unique<HeadlessDisplay>(std::move(script));
+std::unique_ptr<DisplayBackEnd> CreateHeadlessDisplay(std::vector<ScriptStep> script,
+                                                      ShotWriter shot) {
+  return std::make_unique<HeadlessDisplay>(std::move(script), shot);
 }
 
 }  // namespace hullcat::platform

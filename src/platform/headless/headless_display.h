@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "platform/display/display_back_end.h"
+#include "platform/headless/input_player.h"
 #include "platform/headless/input_script.h"
 
 namespace hullcat::platform {
 
-std::unique_ptr<DisplayBackEnd> CreateHeadlessDisplay(std::vector<ScriptStep> script);
+// `shot` writes the picture of the script's `shot` steps.
+std::unique_ptr<DisplayBackEnd> CreateHeadlessDisplay(std::vector<ScriptStep> script,
+                                                      ShotWriter shot);
 
 }  // namespace hullcat::platform

@@ -1,6 +1,5 @@
 #include "platform/headless/input_player.h"
 
-#include "platform/display/screenshot.h"
 #include "platform/host/quit_request.h"
 #include "platform/input/keyboard_buffer.h"
 #include "platform/input/keyboard_vector.h"
@@ -79,7 +78,7 @@ void InputPlayer::Play(const ScriptStep& step) {
       MouseWheelTurned(step.first);
       break;
     case ScriptStep::Kind::kShot:
-      SaveScreenPicture(step.path);
+      if (shot_ != nullptr) shot_(step.path);
       break;
     case ScriptStep::Kind::kQuit:
       RequestQuit();

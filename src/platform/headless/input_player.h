@@ -8,15 +8,20 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/headless/input_script.h"
 
 namespace hullcat::platform {
 
+// Writes the visible screen to a PNG file (the `shot` step).
+using ShotWriter = void (*)(const std::string& path);
+
 class InputPlayer {
  public:
-  explicit InputPlayer(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
+  explicit InputPlayer(std::vector<ScriptStep> steps, ShotWriter shot = nullptr)
+      : steps_(std::move(steps)), shot_(shot) {}
 
   // One timer tick.
   void Tick();
@@ -26,6 +31,7 @@ class InputPlayer {
   void Play(const ScriptStep& step);
 
   std::vector<ScriptStep> steps_;
+  ShotWriter shot_;
   size_t next_ = 0;
   int waitTicks_ = 0;
   bool finished_ = false;
