@@ -9,15 +9,9 @@
 namespace hullcat::platform {
 namespace {
 
-// SDL's key events as data: no window and no video driver are needed.
-SDL_Keysym Keysym(SDL_Scancode scancode, SDL_Keycode sym) {
-  SDL_Keysym keysym{};
-  keysym.scancode = scancode;
-  keysym.sym = sym;
-  return keysym;
-}
-
-TEST(SdlKeys, LettersFollowTheLayoutOtherKeysTheirPlace) {
+// Keys go by their place, whatever the layout types on them (the characters come
+// from the text input; see sdl_input_test.cpp).
+TEST(SdlKeys, KeysGoByTheirPlace) {
   struct Case {
     const char* what;
     SDL_Scancode scancode;
@@ -26,9 +20,10 @@ TEST(SdlKeys, LettersFollowTheLayoutOtherKeysTheirPlace) {
   };
   const Case cases[] = {
       {"US a", SDL_SCANCODE_A, SDLK_a, HostKey::kA},
-      {"AZERTY a on the Q key", SDL_SCANCODE_Q, SDLK_a, HostKey::kA},
-      {"QWERTZ z on the Y key", SDL_SCANCODE_Y, SDLK_z, HostKey::kZ},
-      {"a letter key typing no letter", SDL_SCANCODE_Q, SDLK_AT, std::nullopt},
+      {"AZERTY a on the Q key", SDL_SCANCODE_Q, SDLK_a, HostKey::kQ},
+      {"QWERTZ z on the Y key", SDL_SCANCODE_Y, SDLK_z, HostKey::kY},
+      {"a letter key typing no letter", SDL_SCANCODE_Q, SDLK_AT, HostKey::kQ},
+      {"the 102nd key", SDL_SCANCODE_NONUSBACKSLASH, SDLK_LESS, HostKey::kNonUsBackslash},
       {"AZERTY 1 key types &", SDL_SCANCODE_1, SDLK_AMPERSAND, HostKey::kDigit1},
       {"Enter", SDL_SCANCODE_RETURN, SDLK_RETURN, HostKey::kEnter},
       {"Escape", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, HostKey::kEscape},
@@ -43,7 +38,7 @@ TEST(SdlKeys, LettersFollowTheLayoutOtherKeysTheirPlace) {
       {"a key the PC keyboard lacks", SDL_SCANCODE_F13, SDLK_F13, std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(HostKeyFromSdl(Keysym(c.scancode, c.sym)), c.key) << c.what;
+    EXPECT_EQ(HostKeyFromSdl(c.scancode), c.key) << c.what;
   }
 }
 
