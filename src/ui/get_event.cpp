@@ -1,9 +1,9 @@
 #include "ui/get_event.h"
 
+#include "devices/keyboard.h"
 #include "graphics/display_settings.h"
 #include "graphics/draw_state.h"
 #include "graphics/palette.h"
-#include "ui/device_seam.h"
 #include "ui/event_queue.h"
 #include "ui/input_state.h"
 #include "ui/raw_reader.h"
@@ -18,7 +18,7 @@ namespace {
 void RefreshScreen() {
   HidePointer();
   if (topWindow != nullptr) SetCapture(topWindow, nullptr);
-  if ((DeviceShiftState() & (kShiftLeft | kShiftRight)) != 0 && activeDriver != nullptr) {
+  if ((ShiftState() & (kShiftLeft | kShiftRight)) != 0 && activeDriver != nullptr) {
     activeDriver->SetMode();
   }
   ApplyPalette();

@@ -1,6 +1,6 @@
 #include "ui/input_state.h"
 
-#include "ui/device_seam.h"
+#include "devices/mouse_driver.h"
 
 namespace hullcat {
 
@@ -30,13 +30,13 @@ void ForceMouseEvent() {
 void ShowPointer() {
   if (!pointerEnabled || pointerShown) return;
   pointerShown = true;
-  DeviceShowMouseCursor();
+  ShowMouseCursor();
 }
 
 void HidePointer() {
   if (!pointerShown) return;
   pointerShown = false;
-  DeviceHideMouseCursor();
+  HideMouseCursor();
 }
 
 void ClearInputState() {

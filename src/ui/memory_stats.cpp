@@ -1,10 +1,11 @@
 #include "ui/memory_stats.h"
 
+#include "devices/keyboard.h"
+#include "devices/mouse_driver.h"
 #include "graphics/hint.h"
 #include "io/memory.h"
 #include "io/resource_cache.h"
 #include "platform/host/stack_space.h"
-#include "ui/device_seam.h"
 #include "ui/input_state.h"
 #include "ui/window_stack.h"
 #include "util/strings.h"
@@ -47,10 +48,10 @@ void ShowMemoryStats(const Event& mouse, int which) {
   ShowHint(mouse.arg, mouse.code, line);
   ShowPointer();
   for (;;) {
-    if (DeviceReadKeyMapped() != 0) break;
+    if (ReadKeyMapped() != 0) break;
     int16_t x, y;
-    uint16_t buttons;
-    DeviceGetMouseState(x, y, buttons);
+    uint8_t buttons;
+    GetMouseState(x, y, buttons);
     if ((buttons & mbButtons) == 0) break;
   }
   HidePointer();

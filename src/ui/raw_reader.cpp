@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-#include "ui/device_seam.h"
+#include "devices/keyboard.h"
+#include "devices/mouse_driver.h"
 #include "ui/event_queue.h"
 #include "ui/input_state.h"
 #include "ui/memory_stats.h"
@@ -22,22 +23,23 @@ bool IsNear(int16_t a, int16_t b) {
 void ReadRawEvent(Event& event, uint16_t flags) {
   if (TakeQueuedEvent(event)) return;
   ShowPointer();
-  auto lastTick = static_cast<uint8_t>(DeviceBiosTicks());
+  auto lastTick = static_cast<uint8_t>(BiosTicks());
   for (;;) {
     event = Event();
-    const uint16_t key = DeviceReadKeyMapped();
+    const uint16_t key = ReadKeyMapped();
     if (key != 0) {
       event.kind = evKey;
       event.code = static_cast<int16_t>(key);
       return;
     }
 
-    uint16_t reported = 0;
-    DeviceGetMouseState(event.arg, event.code, reported);
+    uint8_t reported = 0;
+    GetMouseState(event.arg, event.code, reported);
     auto buttons = static_cast<int16_t>(reported & mbButtons);
 
-    const int16_t wheel = DeviceTakeWheelDelta();
+    const int16_t wheel = wheelDelta;
     if (wheel != 0) {
+      wheelDelta = 0;
       event = Event();
       event.kind = evKey;
       event.code = wheel < 0 ? kbWheelUp : kbWheelDown;
@@ -45,7 +47,7 @@ void ReadRawEvent(Event& event, uint16_t flags) {
     }
 
     if ((buttons & kBothButtons) == kBothButtons) {
-      const uint8_t shift = DeviceShiftState();
+      const uint8_t shift = ShiftState();
       if ((shift & kShiftCtrl) != 0) {
         ShowMemoryStats(event, kStatsCache);
       } else if ((shift & (kShiftLeft | kShiftRight)) != 0) {
@@ -81,7 +83,7 @@ void ReadRawEvent(Event& event, uint16_t flags) {
       return;
     }
 
-    const auto tick = static_cast<uint8_t>(DeviceBiosTicks());
+    const auto tick = static_cast<uint8_t>(BiosTicks());
     if (tick != lastTick) {
       lastTick = tick;
       if (doubleClickCountdown != 0) --doubleClickCountdown;

@@ -1,36 +1,51 @@
 #include "support/scripted_devices.h"
 
-#include "ui/device_seam.h"
+#include <stdexcept>
+
+#include "devices/mouse_driver.h"
+#include "platform/host/clock.h"
+#include "platform/host/quit_request.h"
+#include "platform/input/keyboard_buffer.h"
+#include "platform/input/keyboard_vector.h"
+#include "platform/input/mouse_state.h"
 
 namespace hullcat::test {
 
 namespace {
 
-constexpr int kPollsBeforeEsc = 5000;
-constexpr uint16_t kEsc = 27;
+constexpr int kIdlesBeforeQuit = 5000;
+constexpr int kIdlesBeforeFailure = 10000;
+constexpr int kMouseButtons[] = {platform::kMouseLeft, platform::kMouseRight,
+                                 platform::kMouseMiddle};
 
 ScriptedDevices* active = nullptr;
+
+void ResetMachine() {
+  ResetMouse();
+  platform::ResetMouseHardware();
+  platform::ClearKeyboardBuffer();
+  platform::SetKeyboardFlags(0);
+  platform::ClearQuitRequest();
+}
 
 }  // namespace
 
 ScriptedDevices::ScriptedDevices() {
+  ResetMachine();
+  platform::UseVirtualClock(true);
+  platform::SetIdleHook(&ScriptedDevices::Idle);
   active = this;
-  uiDevices.showMouseCursor = &ScriptedDevices::ShowCursor;
-  uiDevices.hideMouseCursor = &ScriptedDevices::HideCursor;
-  uiDevices.readKeyMapped = &ScriptedDevices::ReadKey;
-  uiDevices.getMouseState = &ScriptedDevices::MouseState;
-  uiDevices.wheelDelta = &wheel_;
-  uiDevices.shiftState = &ScriptedDevices::ShiftState;
-  uiDevices.biosTicks = &ScriptedDevices::Ticks;
 }
 
 ScriptedDevices::~ScriptedDevices() {
-  uiDevices = UiDevices();
   active = nullptr;
+  platform::SetIdleHook(nullptr);
+  platform::UseVirtualClock(false);
+  ResetMachine();
 }
 
 ScriptedDevices& ScriptedDevices::Key(int16_t code) {
-  steps_.push_back({Kind::kKey, code, 0, 0});
+  steps_.push_back({Kind::kKey, static_cast<uint16_t>(code), 0, 0});
   return *this;
 }
 ScriptedDevices& ScriptedDevices::Mouse(int x, int y, int buttons) {
@@ -50,67 +65,50 @@ ScriptedDevices& ScriptedDevices::Wait(int ticks) {
   return *this;
 }
 
-uint16_t ScriptedDevices::ReadKey() {
-  ScriptedDevices& d = *active;
-  while (!d.steps_.empty() && d.steps_.front().kind == Kind::kShift) {
-    d.shift_ = static_cast<uint8_t>(d.steps_.front().a);
-    d.steps_.pop_front();
+void ScriptedDevices::Idle() {
+  if (active != nullptr) active->PlayNext();
+}
+
+void ScriptedDevices::PlayNext() {
+  while (!steps_.empty() && steps_.front().kind == Kind::kShift) {
+    platform::SetKeyboardFlags(static_cast<uint8_t>(steps_.front().a));
+    steps_.pop_front();
   }
-  if (d.steps_.empty()) {
-    ++d.ticks_;
-    if (++d.idlePolls_ >= kPollsBeforeEsc) {
-      d.ranDry_ = true;
-      return kEsc;
+  if (steps_.empty()) {
+    ++idleAfterScript_;
+    if (idleAfterScript_ >= kIdlesBeforeFailure) throw std::runtime_error("the script ran dry");
+    if (idleAfterScript_ >= kIdlesBeforeQuit) {
+      ranDry_ = true;
+      platform::RequestQuit();
     }
-    return 0;
+    return;
   }
-  Step& step = d.steps_.front();
+  Step& step = steps_.front();
   switch (step.kind) {
-    case Kind::kKey: {
-      const auto code = static_cast<uint16_t>(step.a);
-      d.steps_.pop_front();
-      return code;
-    }
+    case Kind::kKey:
+      // Scan code high, character low: the program reads back exactly this code.
+      platform::StoreKeystroke(static_cast<uint16_t>(step.a));
+      break;
     case Kind::kMouse:
-      d.x_ = static_cast<int16_t>(step.a);
-      d.y_ = static_cast<int16_t>(step.b);
-      d.buttons_ = static_cast<uint16_t>(step.c);
-      d.steps_.pop_front();
-      return 0;
+      platform::MousePointerAt(step.a, step.b);
+      for (int button : kMouseButtons) {
+        const bool down = (step.c & button) != 0;
+        if (down != ((buttons_ & button) != 0)) {
+          platform::MouseButtonChanged(static_cast<uint8_t>(button), down);
+        }
+      }
+      buttons_ = static_cast<uint8_t>(step.c);
+      break;
     case Kind::kWheel:
-      d.wheel_ = static_cast<int16_t>(d.wheel_ + step.a);
-      d.steps_.pop_front();
-      return 0;
+      platform::MouseWheelTurned(step.a);
+      break;
     case Kind::kWait:
-      ++d.ticks_;
-      if (--step.a == 0) d.steps_.pop_front();
-      return 0;
+      if (--step.a > 0) return;
+      break;
     case Kind::kShift:
       break;
   }
-  return 0;
-}
-
-void ScriptedDevices::MouseState(int16_t& x, int16_t& y, uint16_t& buttons) {
-  x = active->x_;
-  y = active->y_;
-  buttons = active->buttons_;
-}
-
-uint8_t ScriptedDevices::ShiftState() {
-  return active->shift_;
-}
-
-uint32_t ScriptedDevices::Ticks() {
-  return active->ticks_;
-}
-
-void ScriptedDevices::ShowCursor() {
-  ++active->shows_;
-}
-
-void ScriptedDevices::HideCursor() {
-  ++active->hides_;
+  steps_.pop_front();
 }
 
 }  // namespace hullcat::test

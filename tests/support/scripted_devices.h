@@ -1,9 +1,13 @@
-// Keyboard, mouse, wheel, shift keys and clock for the event handling, played from
-// a script. Each poll of the keyboard takes the next step: a key is returned; a
-// mouse state, a wheel turn or a shift state takes effect (and the poll finds no
-// key); a wait lets the clock move one tick per poll. With the script done, every
-// poll moves the clock one tick, and after a long idle the keyboard gives ESC, so
-// that a loop waiting for something the script never sends still ends.
+// Keyboard, mouse, wheel and shift keys played from a script into the emulated
+// machine, on the virtual clock, for the event handling. Each time the program finds
+// no input and idles, the next step takes place: a key goes into the BIOS keyboard
+// buffer; the host pointer moves and its buttons change; the wheel turns; a wait
+// lets the clock move on one tick per idle. Shift states take effect together with
+// the step after them. With the script done every idle moves the clock one tick;
+// after a long idle the program is asked to end (every key read then gives ESC),
+// and a loop that still waits fails the test.
+//
+// The mouse object is the caller's to make; it is taken away at the end.
 #pragma once
 
 #include <cstdint>
@@ -18,19 +22,18 @@ class ScriptedDevices {
   ScriptedDevices(const ScriptedDevices&) = delete;
   ScriptedDevices& operator=(const ScriptedDevices&) = delete;
 
+  // A key code as the program reads it: a character 1..255, or a scan code times 256.
   ScriptedDevices& Key(int16_t code);
-  // The mouse reports this position and button set from the next poll on.
+  // The host pointer at (x, y) with this button set held (bit 0 left, 1 right, 2
+  // middle).
   ScriptedDevices& Mouse(int x, int y, int buttons);
+  // Notches: negative away from the user.
   ScriptedDevices& Wheel(int notches);
   ScriptedDevices& Shift(uint8_t state);
   ScriptedDevices& Wait(int ticks);
 
   bool ScriptDone() const { return steps_.empty(); }
-  // The script ran out and the keyboard had to give ESC.
   bool RanDry() const { return ranDry_; }
-  uint32_t ticks() const { return ticks_; }
-  int shows() const { return shows_; }
-  int hides() const { return hides_; }
 
  private:
   enum class Kind { kKey, kMouse, kWheel, kShift, kWait };
@@ -39,22 +42,13 @@ class ScriptedDevices {
     int a, b, c;
   };
 
-  static uint16_t ReadKey();
-  static void MouseState(int16_t& x, int16_t& y, uint16_t& buttons);
-  static uint8_t ShiftState();
-  static uint32_t Ticks();
-  static void ShowCursor();
-  static void HideCursor();
+  static void Idle();
+  void PlayNext();
 
   std::deque<Step> steps_;
-  int16_t x_ = 0, y_ = 0;
-  uint16_t buttons_ = 0;
-  int16_t wheel_ = 0;
-  uint8_t shift_ = 0;
-  uint32_t ticks_ = 0;
-  int idlePolls_ = 0;
+  uint8_t buttons_ = 0;
+  int idleAfterScript_ = 0;
   bool ranDry_ = false;
-  int shows_ = 0, hides_ = 0;
 };
 
 }  // namespace hullcat::test

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "devices/mouse_driver.h"
 #include "graphics/draw_state.h"
 #include "graphics/text.h"
 #include "support/scratch_dir.h"
@@ -11,6 +12,12 @@
 
 namespace hullcat::test {
 
+namespace {
+
+constexpr int16_t kVisibleRows = 480;
+
+}  // namespace
+
 UiScreen::UiScreen(bool colors256)
     : savedForce256_(optForce256),
       savedMono_(optMono),
@@ -19,6 +26,10 @@ UiScreen::UiScreen(bool colors256)
   optForce256 = colors256;
   optMono = false;
   ResetUserInterface();
+  // The mouse takes the screen's size from the engine's rows, without the work rows.
+  screen_.driver().height = kVisibleRows;
+  SetMouseDriver(MouseDriver::Create());
+  screen_.driver().height = kUiScreenRows;
 }
 
 UiScreen::~UiScreen() {

@@ -1,7 +1,8 @@
 // A whole screen for the user interface tests: a 640 x 820 surface (the visible rows
 // and the work rows below them) made the active engine in 16 or 256 colours, the
-// display mode flags to match, scripted devices, and the event handling and the
-// window stack reset before and after.
+// display mode flags to match, scripted devices with the mouse object (its pointer
+// in the middle of the screen, hidden), and the event handling and the window stack
+// reset before and after.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // The event record's helpers, the five-entry queue and the input state.
 #include <gtest/gtest.h>
 
+#include "devices/mouse_driver.h"
 #include "support/ui_screen.h"
 #include "ui/event.h"
 #include "ui/event_queue.h"
@@ -54,15 +55,19 @@ TEST_F(EventQueue, PrefixArgumentIsTakenOnce) {
 }
 
 TEST_F(EventQueue, PointerSwitchesDoNotNest) {
+  // The mouse starts hidden once; each switch changes it only on a change.
   ShowPointer();
   ShowPointer();
-  EXPECT_EQ(ui.devices().shows(), 1);
+  EXPECT_EQ(hideCount, 0);
   HidePointer();
   HidePointer();
-  EXPECT_EQ(ui.devices().hides(), 1);
+  EXPECT_EQ(hideCount, 1);
+  ShowPointer();
+  EXPECT_EQ(hideCount, 0);
+  HidePointer();
   pointerEnabled = false;
   ShowPointer();
-  EXPECT_EQ(ui.devices().shows(), 1);
+  EXPECT_EQ(hideCount, 1);
   EXPECT_FALSE(pointerShown);
 }
 
