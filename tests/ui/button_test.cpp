@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "graphics/hint.h"
+#include "io/memory_guard.h"
 #include "support/ui_screen.h"
 #include "ui/event_queue.h"
 #include "ui/input_state.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/key_table.h"
 #include "ui/window_stack.h"
-#include "util/memory_guard.h"
 
 namespace hullcat {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "devices/keyboard.h"
 #include "graphics/hint.h"
+#include "io/memory_guard.h"
 #include "ui/event_queue.h"
 #include "ui/group.h"
 #include "ui/input_state.h"
-#include "util/memory_guard.h"
 
 namespace hullcat {
 
