@@ -8,6 +8,7 @@
 #include "io/memory_guard.h"
 #include "ui/console_dialogs.h"
 #include "ui/input_state.h"
+#include "ui/window_stack.h"
 
 namespace hullcat {
 
@@ -33,6 +34,7 @@ void DropMouse() {
 void InstallProgramHooks() {
   SetGraphicsStep(GraphicsStepKind::kStartTimer, StartTimer);
   SetGraphicsStep(GraphicsStepKind::kCreateMouse, CreateMouse);
+  SetGraphicsStep(GraphicsStepKind::kCloseWindows, CloseAllWindows);
   SetGraphicsStep(GraphicsStepKind::kSetMouseShape, SetArrowShape);
   SetGraphicsStep(GraphicsStepKind::kDropMouse, DropMouse);
   SetGraphicsStep(GraphicsStepKind::kStopTimer, StopTimer);

@@ -126,6 +126,13 @@ int WindowCount() {
   return count;
 }
 
+void CloseAllWindows() {
+  FlushDeferredClose();
+  while (topWindow != nullptr)
+    CloseWindow(0);
+  HidePointer();
+}
+
 void ClearWindowStack() {
   topWindow = nullptr;
   deferredClose = false;

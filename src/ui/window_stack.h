@@ -40,6 +40,10 @@ void RepaintStack(Window* window);
 void RepaintBeneath(Window* window);
 int WindowCount();
 
+// The end of graphics: a pending lazy close, then every window closed (and deleted),
+// then the pointer off.
+void CloseAllWindows();
+
 // Forgets every window on the stack without deleting any.
 void ClearWindowStack();
 

@@ -9,7 +9,7 @@
 #include "shell/browse_state.h"
 #include "shiplist/detail_panel.h"
 #include "shiplist/shiplist_state.h"
-#include "ui/ui_reset.h"
+#include "ui/ui_state.h"
 #include "util/util_state.h"
 
 namespace hullcat::test {
@@ -26,6 +26,7 @@ constexpr Reset kResets[] = {
     ReleaseHullFunctions,          // hullfunc
     ResetConfigState,              // config
     ResetShipListState,            // shiplist
+    ResetUiState,                  // ui
     ResetDevicesState,             // devices
     ResetGraphicsState,            // graphics
     ResetIoState,                  // io

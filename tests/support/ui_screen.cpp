@@ -7,7 +7,7 @@
 #include "graphics/text.h"
 #include "support/scratch_dir.h"
 #include "support/test_font.h"
-#include "ui/ui_reset.h"
+#include "ui/ui_state.h"
 #include "util/program_settings.h"
 
 namespace hullcat::test {
@@ -25,7 +25,7 @@ UiScreen::UiScreen(bool colors256)
               colors256 ? SurfaceDriver::Colors::kTwoFiftySix : SurfaceDriver::Colors::kSixteen) {
   optForce256 = colors256;
   optMono = false;
-  ResetUserInterface();
+  ResetUiState();
   // The mouse takes the screen's size from the engine's rows, without the work rows.
   screen_.driver().height = kVisibleRows;
   SetMouseDriver(MouseDriver::Create());
@@ -33,7 +33,7 @@ UiScreen::UiScreen(bool colors256)
 }
 
 UiScreen::~UiScreen() {
-  ResetUserInterface();
+  ResetUiState();
   optForce256 = savedForce256_;
   optMono = savedMono_;
 }

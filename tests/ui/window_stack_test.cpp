@@ -174,6 +174,19 @@ TEST_F(WindowStack, AWindowOpenedAfterALazyCloseRepaintsOnlyWhenItDoesNotCover) 
   }
 }
 
+TEST_F(WindowStack, TheEndOfGraphicsClosesEveryWindow) {
+  OpenWindow(new PaintWindow(0, 0, 639, 479, 1), true);
+  OpenWindow(new PaintWindow(10, 10, 20, 20, 2), true);
+  OpenWindow(new PaintWindow(30, 30, 40, 40, 3), true);
+  CloseWindowDeferred();
+  ShowPointer();
+  CloseAllWindows();
+  EXPECT_EQ(topWindow, nullptr);
+  EXPECT_FALSE(deferredClose);
+  EXPECT_EQ(deleted, 3);
+  EXPECT_FALSE(pointerShown);
+}
+
 TEST_F(WindowStack, EventsGoPastThePassWindowToTheWindowBelow) {
   struct Catcher : Window {
     Catcher() : Window(0, 0, 639, 479, 0) {}

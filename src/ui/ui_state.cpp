@@ -1,4 +1,4 @@
-#include "ui/ui_reset.h"
+#include "ui/ui_state.h"
 
 #include "ui/event_queue.h"
 #include "ui/input_state.h"
@@ -6,7 +6,7 @@
 
 namespace hullcat {
 
-void ResetUserInterface() {
+void ResetUiState() {
   ClearEventQueue();
   ClearInputState();
   ClearWindowStack();

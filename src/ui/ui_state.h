@@ -5,6 +5,6 @@
 
 namespace hullcat {
 
-void ResetUserInterface();
+void ResetUiState();
 
 }  // namespace hullcat
