@@ -128,6 +128,16 @@ TEST_F(ButtonInWindow, HotKeys) {
   }
 }
 
+TEST_F(ButtonInWindow, OnlyLosingTheCaptureUnpressesAButton) {
+  auto* shown = new Button(8, 300, 100, 80, 25, "Shown", bfPressed, 0);
+  Insert(window, shown);  // into an open window: made visible and drawn
+  EXPECT_TRUE(shown->state & bfPressed);
+  EXPECT_EQ(ui.at(300, 100), 0);
+  SetCapture(window, shown);
+  SetCapture(window, nullptr);
+  EXPECT_FALSE(shown->state & bfPressed);
+}
+
 TEST_F(ButtonInWindow, HelpButtonsGetTheirText) {
   Button help(-2, 0, 0, 20, 20, "?", bfHelpButton, 0);
   EXPECT_EQ(HeapStringText(help.helpText), "Show a help text");

@@ -132,7 +132,7 @@ bool Button::HandleEvent(const Event& event, int pass) {
 void Button::SetState(uint16_t bits, bool on) {
   const uint16_t before = state;
   View::SetState(bits, on);
-  if ((state & sfCaptured) == 0) {
+  if ((before & sfCaptured) != 0 && (state & sfCaptured) == 0) {
     HideHelp();
     state &= static_cast<uint16_t>(~bfPressed);
   }

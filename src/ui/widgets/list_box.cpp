@@ -96,9 +96,10 @@ void ListBox::RedrawCurrentRow() {
 }
 
 void ListBox::SetState(uint16_t bits, bool on) {
+  const uint16_t before = state;
   View::SetState(bits, on);
   if ((bits & sfCurrent) != 0) RedrawCurrentRow();
-  if ((state & sfCaptured) == 0) popupPress = false;
+  if ((before & sfCaptured) != 0 && (state & sfCaptured) == 0) popupPress = false;
 }
 
 bool ListBox::HandleKey(int16_t key) {

@@ -134,8 +134,9 @@ bool ScrollBar::HandleEvent(const Event& event, int) {
 }
 
 void ScrollBar::SetState(uint16_t bits, bool on) {
+  const uint16_t before = state;
   View::SetState(bits, on);
-  if ((state & sfCaptured) == 0) ReleaseArrows();
+  if ((before & sfCaptured) != 0 && (state & sfCaptured) == 0) ReleaseArrows();
 }
 
 }  // namespace hullcat
