@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/keyboard.h"
 #include "graphics/draw_state.h"
 #include "graphics/drawing.h"
 #include "graphics/text.h"
@@ -84,6 +85,29 @@ TEST_F(GetEventTest, CtrlGRepaintsTheWholeStack) {
   GetEvent(gfKeys, e);
   EXPECT_EQ(e.code, 'z');
   EXPECT_EQ(paintCount, 1);  // the top window covers the screen: nothing below is painted
+}
+
+TEST_F(GetEventTest, ShiftCtrlGSetsTheDisplayModeAgainFirst) {
+  struct CountingEngine : SurfaceDriver {
+    explicit CountingEngine(uint8_t* pixels)
+        : SurfaceDriver(Colors::kTwoFiftySix, pixels, 640, 480) {}
+    void SetMode() override { ++modeSets; }
+    int modeSets = 0;
+  };
+  std::vector<uint8_t> pixels(640 * 480);
+  CountingEngine engine(pixels.data());
+  GraphicsDriver* const saved = activeDriver;
+  activeDriver = &engine;
+  OpenWindow(new Backdrop(1), true);
+  paintCount = 0;
+  devices().Key(kbCtrlG).Shift(kShiftLeft).Key(kbCtrlG).Shift(0).Key('z');
+  Event e;
+  GetEvent(gfKeys, e);
+  EXPECT_EQ(e.code, 'z');
+  EXPECT_EQ(engine.modeSets, 1);
+  EXPECT_EQ(paintCount, 2);
+  HidePointer();
+  activeDriver = saved;
 }
 
 // Runs a prefix typed into a window with a digit trigger and a key table, ended by
