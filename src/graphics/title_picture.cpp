@@ -103,7 +103,16 @@ int16_t ShowTitlePicture(const std::string& path, uint8_t* target, bool setMode)
     FreeBlock(image);
     return kTitleInvalidData;
   }
-  if (setMode) platform::BiosSetMode(platform::kBiosModeTitle);
+  if (setMode) {
+    const uint8_t before = platform::BiosGetMode();
+    platform::BiosSetMode(platform::kBiosModeTitle);
+    // Without a window for it the picture is not shown.
+    if (!platform::DisplayAcceptedMode()) {
+      platform::BiosSetMode(before);
+      FreeBlock(image);
+      return kTitleNoDisplay;
+    }
+  }
   BlackOutDac();
   size_t targetBytes = kTitlePixelBytes;
   if (target == nullptr) {

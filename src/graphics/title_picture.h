@@ -23,6 +23,8 @@ constexpr int32_t kMaxTitleFileBytes = 65520;
 // Results of ShowTitlePicture besides 0 (shown) and the DOS error of a file that
 // does not open.
 constexpr int16_t kTitleNoMemory = -1;
+// The display could not show the title mode (no window could be opened).
+constexpr int16_t kTitleNoDisplay = -2;
 // DOS "invalid data": the blocks do not make exactly one picture and its palette.
 constexpr int16_t kTitleInvalidData = 13;
 
@@ -40,9 +42,10 @@ size_t DecodeTitleBlocks(const uint8_t* data, size_t size, uint8_t* out, size_t 
 // bytes; nullptr for the adapter's video memory as it is after the mode switch),
 // and the palette is loaded at once so the picture appears whole.
 // Gives 0 when shown, kTitleNoMemory when the file does not fit in memory, the DOS
-// error code when it cannot be opened or read, and kTitleInvalidData when its blocks
-// do not decode to exactly 64,768 bytes. Nothing is shown and the mode is left alone
-// unless the result is 0.
+// error code when it cannot be opened or read, kTitleInvalidData when its blocks do
+// not decode to exactly 64,768 bytes, and kTitleNoDisplay when the display refused
+// the mode. Nothing is shown and the mode is left (or set back) as it was unless the
+// result is 0.
 int16_t ShowTitlePicture(const std::string& path, uint8_t* target, bool setMode);
 
 // The `target` that stands for the adapter's video memory (A000:0000).

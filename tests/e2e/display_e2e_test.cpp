@@ -53,6 +53,31 @@ TEST(DisplayE2e, AFaultInGraphicsEndsWithoutTouchingTheDisplay) {
   EXPECT_FALSE(dir.Exists("shot.png"));
 }
 
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    count++;
+  return count;
+}
+
+TEST(DisplayE2e, WithoutAWindowTheTitleIsNotShownAndTheGraphicsStartFailsAtOnce) {
+  ProgramCopy program({"HULLCAT.RES", "title.vn"});
+  RunOptions options;
+  options.env = {{"HULLCAT_VIDEO", "sdl"},
+                 {"DISPLAY", ""},
+                 {"WAYLAND_DISPLAY", ""},
+                 {"SDL_VIDEODRIVER", "hullcat-no-such-driver"}};
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"/v"}, {"/t"}}) {
+    const std::string what = arguments.empty() ? "no option" : arguments[0];
+    RunResult r = program.Run(arguments, options);
+    EXPECT_EQ(r.exitCode, 1) << what;
+    // The loading line stands in for the title, so there is no wait for it.
+    EXPECT_EQ(r.out.rfind("Loading main data files...", 0), 0u) << what << ": " << r.out;
+    EXPECT_EQ(Occurrences(r.out, "FATAL: Can't initialize graphics mode.\n"), 1u) << what;
+    EXPECT_EQ(Occurrences(r.err, "no window"), 1u) << what << ": " << r.err;
+  }
+}
+
 TEST(DisplayE2e, AnUnknownVideoSettingStopsTheProgram) {
   RunOptions options;
   options.env = {{"HULLCAT_VIDEO", "vga"}};

@@ -131,6 +131,14 @@ TEST_F(TitleShow, FailuresShowNothing) {
   SetHeapLimit(kDefaultHeapLimit);
   EXPECT_EQ(ShowTitlePicture(dir_.File("missing.vn"), kTitleVideoMemory, true), 2);
   EXPECT_EQ(platform::CurrentVideoMode(), platform::VideoMode::kText);
+  // A display that cannot open a window for the title: not shown, back in text mode.
+  dir_.Write("title.vn", TitleFile());
+  platform::SetModeChangeHook(
+      [](platform::VideoMode mode) { return mode == platform::VideoMode::kText; });
+  EXPECT_EQ(ShowTitlePicture(dir_.File("title.vn"), kTitleVideoMemory, true), kTitleNoDisplay);
+  platform::SetModeChangeHook(nullptr);
+  EXPECT_EQ(platform::CurrentVideoMode(), platform::VideoMode::kText);
+  EXPECT_EQ(HeapBytesInUse(), inUse);
 }
 
 TEST(TitleWait, LastsAtLeastTheMinimumFromTheStart) {

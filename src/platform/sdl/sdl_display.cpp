@@ -112,10 +112,14 @@ class SdlDisplay final : public DisplayBackEnd {
     return asked != nullptr && std::string_view(asked).find(driver) != std::string_view::npos;
   }
 
+  // A display that could not give a window once is not asked again, so the reason
+  // is told once and later modes fail at once.
   bool OpenWindow() {
+    if (windowFailed_) return false;
     if (!StartVideo() || !CreateWindow()) {
       std::fprintf(stderr, "Hullcat: no window: %s\n", SDL_GetError());
       CloseWindow();
+      windowFailed_ = true;
       return false;
     }
     return true;
@@ -217,6 +221,7 @@ class SdlDisplay final : public DisplayBackEnd {
   }
 
   bool videoStarted_ = false;
+  bool windowFailed_ = false;
   bool redrawRequested_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
