@@ -34,24 +34,19 @@ struct PlaneSpread {
 
 const PlaneSpread kSpread;
 
-void ConvertPlanes(const VgaPlanes& planes, const std::array<uint32_t, 256>& colors,
-                   uint32_t* screen) {
-  const uint8_t* p0 = planes.Plane(0);
-  const uint8_t* p1 = planes.Plane(1);
-  const uint8_t* p2 = planes.Plane(2);
-  const uint8_t* p3 = planes.Plane(3);
+void ConvertPlanes(const VgaPlanes& planes, const uint32_t* colors, uint32_t* screen) {
+  const uint32_t* words = planes.PlaneWords();
   constexpr int kBytes = kPlaneBytesPerRow * kScreenHeightPx;
-  for (int i = 0; i < kBytes; ++i) {
-    const uint64_t pixels = kSpread.bits[p0[i]] | kSpread.bits[p1[i]] << 1 |
-                            kSpread.bits[p2[i]] << 2 | kSpread.bits[p3[i]] << 3;
-    uint32_t* out = screen + static_cast<ptrdiff_t>(i) * 8;
+  for (int i = 0; i < kBytes; ++i, screen += 8) {
+    const uint32_t w = words[i];
+    const uint64_t pixels = kSpread.bits[w & 0xFF] | kSpread.bits[(w >> 8) & 0xFF] << 1 |
+                            kSpread.bits[(w >> 16) & 0xFF] << 2 | kSpread.bits[w >> 24] << 3;
     for (int k = 0; k < 8; ++k)
-      out[k] = colors[(pixels >> (8 * k)) & 0x0F];
+      screen[k] = colors[(pixels >> (8 * k)) & 0x0F];
   }
 }
 
-void ConvertLinear(const uint8_t* memory, size_t size, const std::array<uint32_t, 256>& colors,
-                   uint32_t* screen) {
+void ConvertLinear(const uint8_t* memory, size_t size, const uint32_t* colors, uint32_t* screen) {
   const size_t shown = size < kScreenPixels ? size : kScreenPixels;
   for (size_t i = 0; i < shown; ++i)
     screen[i] = colors[memory[i]];
@@ -60,8 +55,7 @@ void ConvertLinear(const uint8_t* memory, size_t size, const std::array<uint32_t
     screen[i] = 0;
 }
 
-void ConvertTitle(const uint8_t* memory, const std::array<uint32_t, 256>& colors,
-                  uint32_t* screen) {
+void ConvertTitle(const uint8_t* memory, const uint32_t* colors, uint32_t* screen) {
   constexpr int kWiden = kScreenWidthPx / kTitleWidth;
   for (int y = 0; y < kScreenHeightPx; ++y) {
     const uint8_t* from = memory + static_cast<ptrdiff_t>(TitleRowForScreenRow(y)) * kTitleWidth;
@@ -94,25 +88,29 @@ void ScreenConverter::RefreshColors(VideoMode mode) {
 
 bool ScreenConverter::Convert(uint32_t* screen) {
   const VideoMode mode = CurrentVideoMode();
+  if (mode == VideoMode::kText) return false;
+  if (mode == VideoMode::kTitle &&
+      VideoMemorySize() < static_cast<size_t>(kTitleWidth) * kTitleHeight) {
+    return false;
+  }
+  RefreshColors(mode);
+  // A copy on the stack: the compiler then knows the screen's stores leave it alone.
+  uint32_t colors[256];
+  std::memcpy(colors, colors_.data(), sizeof colors);
   switch (mode) {
     case VideoMode::kVga16:
-      RefreshColors(mode);
-      ConvertPlanes(VgaHardware(), colors_, screen);
-      return true;
+      ConvertPlanes(VgaHardware(), colors, screen);
+      break;
     case VideoMode::kVesa256: {
-      RefreshColors(mode);
       const VesaMemory& vesa = *VesaHardware();
-      ConvertLinear(vesa.Linear(), vesa.Size(), colors_, screen);
-      return true;
+      ConvertLinear(vesa.Linear(), vesa.Size(), colors, screen);
+      break;
     }
-    case VideoMode::kTitle:
-      if (VideoMemorySize() < static_cast<size_t>(kTitleWidth) * kTitleHeight) return false;
-      RefreshColors(mode);
-      ConvertTitle(VideoMemory(), colors_, screen);
-      return true;
     default:
-      return false;
+      ConvertTitle(VideoMemory(), colors, screen);
+      break;
   }
+  return true;
 }
 
 }  // namespace hullcat::platform

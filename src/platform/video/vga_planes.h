@@ -21,12 +21,14 @@
 // In modes 0, 2 and 3 the byte is then combined with the plane's latch by the
 // function select (replace, AND, OR, XOR), and only the bits set in the bit mask come
 // from the result; the others keep the latch.
+//
+// The four planes' bytes of one offset are kept together in one 32-bit word, plane p
+// in bits 8p to 8p + 7, so that a read loads all four latches at once and a write
+// works on the four planes in one go.
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace hullcat::platform {
 
@@ -53,38 +55,55 @@ class VgaPlanes {
   static constexpr uint8_t kSequencerMapMask = 2;
   static constexpr int kSequencerRegisterCount = 5;
 
-  VgaPlanes();
+  // In the state Reset gives.
+  constexpr VgaPlanes() = default;
 
   // The registers as the BIOS leaves them after setting a planar mode (write mode 0,
   // replace, bit mask FFh, every plane enabled), latches and planes cleared.
   void Reset();
 
   void SelectGraphicsRegister(uint8_t index) { graphicsIndex_ = index; }
-  void WriteGraphicsRegister(uint8_t value);
-  uint8_t ReadGraphicsRegister() const;
+  void WriteGraphicsRegister(uint8_t value) {
+    if (graphicsIndex_ < kGraphicsRegisterCount) graphics_[graphicsIndex_] = value;
+  }
+  uint8_t ReadGraphicsRegister() const {
+    return graphicsIndex_ < kGraphicsRegisterCount ? graphics_[graphicsIndex_] : 0xFF;
+  }
   void SelectSequencerRegister(uint8_t index) { sequencerIndex_ = index; }
-  void WriteSequencerRegister(uint8_t value);
-  uint8_t ReadSequencerRegister() const;
+  void WriteSequencerRegister(uint8_t value) {
+    if (sequencerIndex_ < kSequencerRegisterCount) sequencer_[sequencerIndex_] = value;
+  }
+  uint8_t ReadSequencerRegister() const {
+    return sequencerIndex_ < kSequencerRegisterCount ? sequencer_[sequencerIndex_] : 0xFF;
+  }
 
   uint8_t Read(uint16_t offset);
   void Write(uint16_t offset, uint8_t value);
 
-  // Direct views (no registers involved), for the display and for tests.
-  const uint8_t* Plane(int plane) const { return planes_.data() + PlaneStart(plane); }
-  uint8_t* MutablePlane(int plane) { return planes_.data() + PlaneStart(plane); }
-  uint8_t Latch(int plane) const { return latches_[plane & 3]; }
+  // Direct views (no registers involved), for the display and for tests: the byte of
+  // a plane at an offset, and the four planes' bytes of every offset as words.
+  uint8_t PlaneByte(int plane, uint16_t offset) const {
+    return static_cast<uint8_t>(memory_[offset] >> (8 * (plane & 3)));
+  }
+  void SetPlaneByte(int plane, uint16_t offset, uint8_t value);
+  const uint32_t* PlaneWords() const { return memory_.data(); }
+  uint8_t Latch(int plane) const { return static_cast<uint8_t>(latches_ >> (8 * (plane & 3))); }
   uint8_t GraphicsRegisterValue(GraphicsRegister reg) const { return graphics_[reg]; }
   // The colour of one pixel of the 640-wide planar layout.
   uint8_t PixelAt(int x, int y) const;
   void StorePixel(int x, int y, uint8_t color);
 
  private:
-  static size_t PlaneStart(int plane) { return static_cast<size_t>(plane & 3) * kPlaneBytes; }
+  // Graphics mode with memory at A000h for 64 KB; every plane compared, written
+  // through the bit mask and enabled.
+  static constexpr std::array<uint8_t, kGraphicsRegisterCount> kBiosGraphics = {
+      0, 0, 0, 0, 0, 0, 0x05, 0x0F, 0xFF};
+  static constexpr std::array<uint8_t, kSequencerRegisterCount> kBiosSequencer = {0, 0, 0x0F, 0, 0};
 
-  std::vector<uint8_t> planes_;
-  std::array<uint8_t, kGraphicsRegisterCount> graphics_{};
-  std::array<uint8_t, kSequencerRegisterCount> sequencer_{};
-  std::array<uint8_t, kPlaneCount> latches_{};
+  std::array<uint32_t, kPlaneBytes> memory_{};
+  std::array<uint8_t, kGraphicsRegisterCount> graphics_ = kBiosGraphics;
+  std::array<uint8_t, kSequencerRegisterCount> sequencer_ = kBiosSequencer;
+  uint32_t latches_ = 0;
   uint8_t graphicsIndex_ = 0;
   uint8_t sequencerIndex_ = 0;
 };

@@ -1,36 +1,17 @@
 #include "platform/video/video_adapter.h"
 
-#include <array>
-#include <memory>
-#include <vector>
-
-#include "platform/video/vesa_memory.h"
-#include "platform/video/vga_planes.h"
+#include "platform/video/adapter_state.h"
 
 namespace hullcat::platform {
 
+constinit AdapterState adapterState;
+
 namespace {
 
-struct Adapter {
-  uint8_t biosMode = kBiosModeText;
-  std::vector<uint8_t> titleMemory;
-  VgaPlanes planes;
-  std::unique_ptr<VesaMemory> vesa;
-  std::array<DacEntry, 256> dac{};
-  std::array<uint8_t, 16> paletteRegisters{};
-  uint8_t dacWriteIndex = 0;
-  int dacComponent = 0;
-  DacEntry pending{};
-  uint32_t paletteChanges = 0;
-  uint32_t pictureChanges = 0;
-  ModeChangeHook modeChangeHook = nullptr;
-  ModeLeaveHook modeLeaveHook = nullptr;
-  bool displayAccepted = true;
-};
+using Adapter = AdapterState;
 
 Adapter& TheAdapter() {
-  static Adapter adapter;
-  return adapter;
+  return adapterState;
 }
 
 VideoMode ModeOfBiosNumber(uint8_t mode) {
@@ -46,6 +27,7 @@ void ModeChanging(VideoMode next) {
 
 void ModeChanged() {
   Adapter& a = TheAdapter();
+  a.mode = a.vesa ? VideoMode::kVesa256 : ModeOfBiosNumber(a.biosMode);
   a.paletteChanges++;
   a.pictureChanges++;
   a.displayAccepted = a.modeChangeHook == nullptr || a.modeChangeHook(CurrentVideoMode());
@@ -118,9 +100,7 @@ bool DisplayAcceptedMode() {
 }
 
 VideoMode CurrentVideoMode() {
-  const Adapter& a = TheAdapter();
-  if (a.vesa) return VideoMode::kVesa256;
-  return ModeOfBiosNumber(a.biosMode);
+  return TheAdapter().mode;
 }
 
 VgaPlanes& VgaHardware() {

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/video/vesa_memory.h"
-#include "platform/video/vga_planes.h"
-#include "platform/video/video_adapter.h"
+#include "platform/video/adapter_state.h"
 
 namespace hullcat::platform {
 
@@ -18,44 +16,46 @@ uint32_t CutToSegment(uint16_t offset, uint32_t count) {
   return std::min(count, kSegmentBytes - offset);
 }
 
+AdapterState& a = adapterState;
+
 }  // namespace
 
 uint8_t ReadVideoByte(uint16_t segment, uint16_t offset) {
-  switch (CurrentVideoMode()) {
+  switch (a.mode) {
     case VideoMode::kVga16:
-      return segment == kVideoSegment ? VgaHardware().Read(offset) : kNothing;
+      return segment == kVideoSegment ? a.planes.Read(offset) : kNothing;
     case VideoMode::kTitle:
-      return segment == kVideoSegment && offset < VideoMemorySize() ? VideoMemory()[offset]
-                                                                    : kNothing;
+      return segment == kVideoSegment && offset < a.titleMemory.size() ? a.titleMemory[offset]
+                                                                       : kNothing;
     case VideoMode::kVesa256:
-      return VesaHardware()->Read(segment, offset);
+      return a.vesa->Read(segment, offset);
     default:
       return kNothing;
   }
 }
 
 void WriteVideoByte(uint16_t segment, uint16_t offset, uint8_t value) {
-  switch (CurrentVideoMode()) {
+  switch (a.mode) {
     case VideoMode::kVga16:
-      if (segment == kVideoSegment) VgaHardware().Write(offset, value);
+      if (segment == kVideoSegment) a.planes.Write(offset, value);
       break;
     case VideoMode::kTitle:
-      if (segment == kVideoSegment && offset < VideoMemorySize()) VideoMemory()[offset] = value;
+      if (segment == kVideoSegment && offset < a.titleMemory.size()) a.titleMemory[offset] = value;
       break;
     case VideoMode::kVesa256:
-      VesaHardware()->Write(segment, offset, value);
+      a.vesa->Write(segment, offset, value);
       break;
     default:
       return;
   }
-  NoteVideoChange();
+  a.pictureChanges++;
 }
 
 uint32_t FillVideoBytes(uint16_t segment, uint16_t offset, uint8_t value, uint32_t count) {
   count = CutToSegment(offset, count);
-  if (CurrentVideoMode() == VideoMode::kVesa256) {
-    VesaHardware()->Fill(segment, offset, value, count);
-    NoteVideoChange();
+  if (a.mode == VideoMode::kVesa256) {
+    a.vesa->Fill(segment, offset, value, count);
+    a.pictureChanges++;
     return count;
   }
   for (uint32_t i = 0; i < count; ++i)
@@ -65,9 +65,9 @@ uint32_t FillVideoBytes(uint16_t segment, uint16_t offset, uint8_t value, uint32
 
 uint32_t WriteVideoBytes(uint16_t segment, uint16_t offset, const uint8_t* source, uint32_t count) {
   count = CutToSegment(offset, count);
-  if (CurrentVideoMode() == VideoMode::kVesa256) {
-    VesaHardware()->WriteBytes(segment, offset, source, count);
-    NoteVideoChange();
+  if (a.mode == VideoMode::kVesa256) {
+    a.vesa->WriteBytes(segment, offset, source, count);
+    a.pictureChanges++;
     return count;
   }
   for (uint32_t i = 0; i < count; ++i)
@@ -77,8 +77,8 @@ uint32_t WriteVideoBytes(uint16_t segment, uint16_t offset, const uint8_t* sourc
 
 uint32_t ReadVideoBytes(uint16_t segment, uint16_t offset, uint8_t* target, uint32_t count) {
   count = CutToSegment(offset, count);
-  if (CurrentVideoMode() == VideoMode::kVesa256) {
-    VesaHardware()->ReadBytes(segment, offset, target, count);
+  if (a.mode == VideoMode::kVesa256) {
+    a.vesa->ReadBytes(segment, offset, target, count);
     return count;
   }
   for (uint32_t i = 0; i < count; ++i)
@@ -96,19 +96,18 @@ uint32_t MoveVideoBytes(uint16_t segment, uint16_t from, uint16_t to, uint32_t c
 }
 
 void OutPort(uint16_t port, uint8_t value) {
-  VgaPlanes& vga = VgaHardware();
   switch (port) {
     case kSequencerIndexPort:
-      vga.SelectSequencerRegister(value);
+      a.planes.SelectSequencerRegister(value);
       break;
     case kSequencerDataPort:
-      vga.WriteSequencerRegister(value);
+      a.planes.WriteSequencerRegister(value);
       break;
     case kGraphicsIndexPort:
-      vga.SelectGraphicsRegister(value);
+      a.planes.SelectGraphicsRegister(value);
       break;
     case kGraphicsDataPort:
-      vga.WriteGraphicsRegister(value);
+      a.planes.WriteGraphicsRegister(value);
       break;
     case kDacWriteIndexPort:
       DacWritePortIndex(value);
@@ -122,16 +121,25 @@ void OutPort(uint16_t port, uint8_t value) {
 }
 
 void OutPortWord(uint16_t port, uint16_t value) {
-  OutPort(port, static_cast<uint8_t>(value & 0xFF));
-  OutPort(static_cast<uint16_t>(port + 1), static_cast<uint8_t>(value >> 8));
+  const auto low = static_cast<uint8_t>(value & 0xFF);
+  const auto high = static_cast<uint8_t>(value >> 8);
+  // The index and data pair of the graphics controller in one go, as the engines
+  // program it.
+  if (port == kGraphicsIndexPort) {
+    a.planes.SelectGraphicsRegister(low);
+    a.planes.WriteGraphicsRegister(high);
+    return;
+  }
+  OutPort(port, low);
+  OutPort(static_cast<uint16_t>(port + 1), high);
 }
 
 uint8_t InPort(uint16_t port) {
   switch (port) {
     case kSequencerDataPort:
-      return VgaHardware().ReadSequencerRegister();
+      return a.planes.ReadSequencerRegister();
     case kGraphicsDataPort:
-      return VgaHardware().ReadGraphicsRegister();
+      return a.planes.ReadGraphicsRegister();
     default:
       return kNothing;
   }

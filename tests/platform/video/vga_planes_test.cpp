@@ -16,11 +16,12 @@ constexpr Bytes4 kPlanesBefore = {0x0F, 0xF0, 0x33, 0xCC};
 
 void LoadPlanes(VgaPlanes& vga, uint16_t offset, const Bytes4& bytes) {
   for (int p = 0; p < 4; ++p)
-    vga.MutablePlane(p)[offset] = bytes[p];
+    vga.SetPlaneByte(p, offset, bytes[p]);
 }
 
 Bytes4 PlaneBytes(const VgaPlanes& vga, uint16_t offset) {
-  return {vga.Plane(0)[offset], vga.Plane(1)[offset], vga.Plane(2)[offset], vga.Plane(3)[offset]};
+  return {vga.PlaneByte(0, offset), vga.PlaneByte(1, offset), vga.PlaneByte(2, offset),
+          vga.PlaneByte(3, offset)};
 }
 
 void SetGraphics(VgaPlanes& vga, uint8_t index, uint8_t value) {
