@@ -324,7 +324,7 @@ void VesaDriver::PutImage(int x1, int y1, int x2, int y2, int stride, const uint
 void VesaDriver::BlitRows(int xByte, int y, int bytesWide, int rows, int stride, uint8_t color,
                           const uint8_t* buffer) {
   if (bytesWide <= 0 || rows <= 0) return;
-  const uint8_t pair[2] = {color, color};
+  const auto pair = static_cast<uint16_t>(color | color << 8);
   WindowCursor cursor(PixelOffset(xByte * 8, y), false);
   for (int r = 0; r < rows; ++r) {
     if (r > 0) cursor.Advance(kBytesPerRow - 8 * bytesWide);
@@ -339,7 +339,7 @@ void VesaDriver::BlitRows(int xByte, int y, int bytesWide, int rows, int stride,
         const auto at = static_cast<uint16_t>(offset + j);
         switch ((b >> (6 - j)) & 3) {
           case 3:
-            platform::WriteVideoBytes(windowSegment, at, pair, 2);
+            platform::WriteVideoWord(windowSegment, at, pair);
             break;
           case 2:
             platform::WriteVideoByte(windowSegment, at, color);

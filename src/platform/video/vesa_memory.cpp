@@ -51,6 +51,15 @@ void VesaMemory::Write(uint16_t segment, uint16_t offset, uint8_t value) {
   if (at < memory_.size()) memory_[at] = value;
 }
 
+void VesaMemory::WriteWord(uint16_t segment, uint16_t offset, uint16_t value) {
+  const int w = WindowFor(segment, kVesaWindowWritable);
+  if (w < 0) return;
+  const uint64_t low = Address(w, offset);
+  const uint64_t high = Address(w, static_cast<uint16_t>(offset + 1));
+  if (low < memory_.size()) memory_[low] = static_cast<uint8_t>(value & 0xFF);
+  if (high < memory_.size()) memory_[high] = static_cast<uint8_t>(value >> 8);
+}
+
 uint32_t VesaMemory::Fill(uint16_t segment, uint16_t offset, uint8_t value, uint32_t count) {
   count = std::min(count, kWindowBytes - offset);
   const int w = WindowFor(segment, kVesaWindowWritable);

@@ -38,6 +38,8 @@ class VesaMemory {
 
   uint8_t Read(uint16_t segment, uint16_t offset) const;
   void Write(uint16_t segment, uint16_t offset, uint8_t value);
+  // The low byte at the offset, the high byte at the next (wrapping in the window).
+  void WriteWord(uint16_t segment, uint16_t offset, uint16_t value);
   // String moves within one window: each gives how many bytes it reached, the count
   // cut at the window's end (the caller moves the window on and continues there).
   uint32_t Fill(uint16_t segment, uint16_t offset, uint8_t value, uint32_t count);

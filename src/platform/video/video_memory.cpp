@@ -51,6 +51,16 @@ void WriteVideoByte(uint16_t segment, uint16_t offset, uint8_t value) {
   a.pictureChanges++;
 }
 
+void WriteVideoWord(uint16_t segment, uint16_t offset, uint16_t value) {
+  if (a.mode == VideoMode::kVesa256) {
+    a.vesa->WriteWord(segment, offset, value);
+    a.pictureChanges++;
+    return;
+  }
+  WriteVideoByte(segment, offset, static_cast<uint8_t>(value & 0xFF));
+  WriteVideoByte(segment, static_cast<uint16_t>(offset + 1), static_cast<uint8_t>(value >> 8));
+}
+
 uint32_t FillVideoBytes(uint16_t segment, uint16_t offset, uint8_t value, uint32_t count) {
   count = CutToSegment(offset, count);
   if (a.mode == VideoMode::kVesa256) {

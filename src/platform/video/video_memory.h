@@ -28,6 +28,9 @@ constexpr uint16_t kGraphicsDataPort = 0x3CF;
 
 uint8_t ReadVideoByte(uint16_t segment, uint16_t offset);
 void WriteVideoByte(uint16_t segment, uint16_t offset, uint8_t value);
+// A 16-bit store: the low byte at the offset, the high byte at the next one (the
+// offset wrapping within the segment).
+void WriteVideoWord(uint16_t segment, uint16_t offset, uint16_t value);
 // Each gives the number of bytes moved (count cut at the end of the segment).
 uint32_t FillVideoBytes(uint16_t segment, uint16_t offset, uint8_t value, uint32_t count);
 uint32_t WriteVideoBytes(uint16_t segment, uint16_t offset, const uint8_t* source, uint32_t count);

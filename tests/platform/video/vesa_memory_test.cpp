@@ -27,6 +27,10 @@ TEST(VesaMemory, AWindowReachesItsPositionInGranularityUnits) {
   EXPECT_EQ(memory.Linear()[65536], 0);
   EXPECT_EQ(memory.Fill(kA000, 65535, 9, 100), 1u);
   EXPECT_EQ(memory.Linear()[65535], 9);
+  // A word at the last offset wraps within the window, as a real-mode store does.
+  memory.WriteWord(kA000, 65535, 0x0201);
+  EXPECT_EQ(memory.Linear()[65535], 1);
+  EXPECT_EQ(memory.Linear()[0], 2);
 }
 
 TEST(VesaMemory, NothingAnswersPastTheMemoryOrAtAnotherSegment) {
