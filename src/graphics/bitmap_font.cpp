@@ -46,7 +46,7 @@ void BitmapFont::Load(Stream& stream) {
   Release();
   const int32_t size = stream.GetSize();
   if (size < 0 || static_cast<uint32_t>(size) > kMaxFontDataSize ||
-      LargestFreeBlock() <= static_cast<uint32_t>(size)) {
+      !RoomAbove(static_cast<uint32_t>(size))) {
     return;
   }
   data = static_cast<uint8_t*>(AllocZeroed(static_cast<uint32_t>(size)));
@@ -55,7 +55,7 @@ void BitmapFont::Load(Stream& stream) {
   ReadExact(stream, data, static_cast<uint16_t>(size));
 
   const uint32_t bufferSize = static_cast<uint32_t>(Height("A")) * kRenderBufferStride;
-  if (bufferSize > kMaxFontDataSize || LargestFreeBlock() <= bufferSize) {
+  if (bufferSize > kMaxFontDataSize || !RoomAbove(bufferSize)) {
     Release();
     return;
   }

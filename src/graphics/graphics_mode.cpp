@@ -53,6 +53,11 @@ void LoadFonts(bool colors256) {
     if (theResources != nullptr && theResources->Select(id)) {
       BitmapFont* font = NewBitmapFont(colors256);
       font->Load(*theResources);
+      // A required font that is there but did not load found no memory.
+      if (font->data == nullptr && i != kOptionalFontSlot) {
+        delete font;
+        FatalError("Out of memory");
+      }
       InstallFont(static_cast<uint8_t>(i), font);
     } else if (i != kOptionalFontSlot) {
       FatalError("Error loading fonts.");

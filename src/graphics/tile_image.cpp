@@ -23,8 +23,10 @@ void LoadTileImage(Stream& stream, TileImage*& image) {
   image = nullptr;
   // A resource stream reads on into whatever follows the resource, so every read
   // is measured against what is left of it first.
+  // Both come from the directory of a file that may be damaged: what is left is
+  // measured in 64 bits, so that no pair of them can overflow the difference.
   int32_t here = stream.GetPos();
-  int32_t size = stream.GetSize();
+  const int64_t size = stream.GetSize();
   if (here < 0 || size - here < kTileHeaderBytes) return;
   uint8_t header[kTileHeaderBytes];
   ReadExact(stream, header, sizeof header);
@@ -35,7 +37,7 @@ void LoadTileImage(Stream& stream, TileImage*& image) {
   // Computed in 32 bits: a product that wraps in 16 bits would describe more
   // pixels than the block holds.
   uint32_t pixels = static_cast<uint32_t>(width) * height;
-  if (pixels == 0 || static_cast<uint32_t>(size - here) < pixels) return;
+  if (pixels == 0 || size - here < static_cast<int64_t>(pixels)) return;
   uint32_t bytes = pixels + kTileImageHeaderBytes;
   auto* block = bytes <= kMaxTileImageBytes && LargestFreeBlock() >= bytes
                     ? static_cast<uint8_t*>(AllocZeroed(bytes))

@@ -29,11 +29,20 @@ void OpenDataFile(std::string_view name, uint16_t resourceId) {
   if (stream == nullptr) {
     stream = OpenFileStream(programDirectory + std::string(name), platform::kOpenReadOnly);
   }
+  bool builtInCopy = false;
   if (stream == nullptr && theResources != nullptr && resourceId != 0) {
-    if (MemHandle* handle = LoadResource(resourceId)) stream = new MemoryBlockStream(handle);
+    if (MemHandle* handle = LoadResource(resourceId)) {
+      stream = new MemoryBlockStream(handle);
+    } else {
+      builtInCopy = theResources->Select(resourceId) && theResources->GetSize() >= 0 &&
+                    theResources->GetSize() <= kMaxResourceSize;
+    }
   }
   dataStream = stream;
-  if (stream == nullptr && resourceId != 0) FatalError("Can't open file " + std::string(name));
+  if (stream != nullptr || resourceId == 0) return;
+  // A built-in copy that is there but could not be unpacked lacked the memory.
+  if (builtInCopy) FatalError("Out of memory");
+  FatalError("Can't open file " + std::string(name));
 }
 
 void CloseDataFile() {

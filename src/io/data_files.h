@@ -18,7 +18,8 @@ extern Stream* dataStream;
 // Sets `dataStream` to gameDirectory + name, else programDirectory + name, else
 // (when `resourceId` is not 0) the unpacked resource of that number. With a
 // non-zero number and nothing found the program ends with "Can't open file "
-// followed by the name; with 0 a missing file leaves dataStream nullptr.
+// followed by the name ("Out of memory" when the resource is there but the memory
+// to unpack it is not); with 0 a missing file leaves dataStream nullptr.
 void OpenDataFile(std::string_view name, uint16_t resourceId);
 void CloseDataFile();
 

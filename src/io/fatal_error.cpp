@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "io/data_files.h"
 #include "io/resource_cache.h"
 #include "io/resource_file.h"
 #include "platform/host/console.h"
@@ -25,6 +26,8 @@ void SetFatalDropMouse(FatalStep step) {
 
 void FatalError(std::string_view message) {
   if (leaveGraphics != nullptr) leaveGraphics();
+  // The open data stream may hold a block of the cache: it goes before the cache.
+  CloseDataFile();
   if (theResources != nullptr) {
     delete theResources;
     theResources = nullptr;

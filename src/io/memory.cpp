@@ -53,6 +53,13 @@ void* AllocZeroed(uint32_t size) {
   return TakeBlock(size);
 }
 
+bool RoomAbove(uint32_t size) {
+  while (LargestFreeBlock() <= size) {
+    if (!DiscardOldestBlock()) return false;
+  }
+  return true;
+}
+
 void* ResizeBlock(uint32_t newSize, void* block, uint32_t oldSize) {
   void* fresh = AllocZeroed(newSize);
   if (fresh == nullptr) return nullptr;
@@ -73,7 +80,7 @@ void FreeBlock(void* block) {
 }
 
 void* HeapAlloc(uint32_t size) {
-  void* block = TakeBlock(size);
+  void* block = AllocZeroed(size);
   if (block == nullptr) {
     platform::RunError(platform::kErrorHeapOverflow,
                        platform::CodeAddress(__builtin_return_address(0)));

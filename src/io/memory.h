@@ -26,11 +26,16 @@ void* AllocZeroed(uint32_t size);
 // `block`, which is released; nullptr (and `block` untouched) when there is no room.
 void* ResizeBlock(uint32_t newSize, void* block, uint32_t oldSize);
 
+// Discards unlocked cached blocks, oldest first, until the largest free block is
+// larger than `size` or nothing is left to discard; true when it then is.
+bool RoomAbove(uint32_t size);
+
 // Gives a block back; nothing for nullptr.
 void FreeBlock(void* block);
 
-// The run-time heap for the program's own arrays: like AllocZeroed but without
-// discarding, and a missing block ends the program with run-time error 203.
+// The run-time heap for the program's own arrays: like AllocZeroed (unlocked cached
+// blocks are given up first), but a missing block ends the program with run-time
+// error 203.
 void* HeapAlloc(uint32_t size);
 
 }  // namespace hullcat

@@ -65,6 +65,10 @@ int32_t ResourceFile::GetSize() {
 }
 
 bool ResourceFile::Select(uint16_t id) {
+  // Each resource starts with a clear status, so that a short read or a bad offset
+  // of one damaged resource affects only that resource, wherever in the chain.
+  status = kStreamOk;
+  errorInfo = 0;
   bool found = false;
   if (count == 0) {
     base = 0;
@@ -82,6 +86,8 @@ bool ResourceFile::Select(uint16_t id) {
   }
   if (found) {
     current = file;
+    file->status = kStreamOk;
+    file->errorInfo = 0;
   } else if (next != nullptr && next->Select(id)) {
     current = next;
     base = 0;

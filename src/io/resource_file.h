@@ -32,7 +32,8 @@ class ResourceFile : public Stream {
   int32_t GetSize() override;
   // Write and Truncate are not provided (abstract).
 
-  // Makes the resource `id` the stream's contents; true when found in the chain.
+  // Makes the resource `id` the stream's contents, with a clear status (also on the
+  // file it lies in); true when found in the chain.
   virtual bool Select(uint16_t id);
 
   // Puts `other` at the end of this chain.

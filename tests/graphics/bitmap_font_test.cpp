@@ -8,6 +8,8 @@
 #include "graphics/drawing.h"
 #include "graphics/viewport.h"
 #include "io/memory.h"
+#include "io/resource_cache.h"
+#include "support/resource_fixture.h"
 #include "support/small_screen.h"
 #include "support/test_font.h"
 
@@ -154,6 +156,21 @@ TEST(BitmapFont, DamagedFontsDrawWhatIsValid) {
   font->Draw(0, 0, "C");
   EXPECT_EQ(screen.Row(0), "29..");
   EXPECT_EQ(screen.Row(1), "....");
+  delete font;
+}
+
+TEST(BitmapFont, LoadingDiscardsCachedBlocksFirst) {
+  const tools::Bytes bytes = test::MakeTestFont(Design());
+  test::ResourceState state;
+  state.Install({{1, tools::Bytes(3000, 1)}});
+  UnlockHandle(LoadRawResource(1));
+  // The font and its render buffer fit only once the cached block is gone.
+  SetHeapLimit(HeapBytesInUse() - 3000 + static_cast<uint32_t>(bytes.size()) + 1000);
+  BitmapFont* font = test::LoadTestFont(bytes);
+  SetHeapLimit(kDefaultHeapLimit);
+  EXPECT_NE(font->data, nullptr);
+  EXPECT_NE(font->renderBuffer, nullptr);
+  EXPECT_EQ(ResidentBytes(), 0u);
   delete font;
 }
 

@@ -15,6 +15,7 @@
 #include "graphics/vesa_driver.h"
 #include "graphics/vesa_probe.h"
 #include "io/fatal_error.h"
+#include "io/memory.h"
 #include "io/resource_catalogue.h"
 #include "platform/video/vbe_bios.h"
 #include "platform/video/video_adapter.h"
@@ -341,6 +342,23 @@ TEST_F(GraphicsStart, FontsZeroToThreeAreRequired) {
     }
     DoneGraphics();
   }
+}
+
+// A required font that is there but finds no memory is no silently empty font.
+TEST_F(GraphicsStart, ARequiredFontWithoutMemoryIsOutOfMemory) {
+  const std::map<uint16_t, tools::Bytes> fonts = Fonts(5);
+  const auto fontBytes = static_cast<uint32_t>(fonts.begin()->second.size());
+  // Room for no font; for font 0 only (font 1 fails); for all of them.
+  for (uint32_t room : {0u, fontBytes + 16 * 64}) {
+    SetHeapLimit(HeapBytesInUse() + room);
+    test::ExitResult result = FailingStart();
+    EXPECT_EQ(result.code, 1) << room;
+    EXPECT_EQ(result.output, "\rFATAL: Out of memory\n") << room;
+    resources.Install(fonts);
+  }
+  SetHeapLimit(kDefaultHeapLimit);
+  InitGraphics(false, 0);
+  EXPECT_TRUE(graphicsActive);
 }
 
 TEST_F(GraphicsStart, FatalErrorReturnsToTextMode) {

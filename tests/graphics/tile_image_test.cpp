@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <memory>
 #include <vector>
 
+#include "io/byte_stream.h"
 #include "io/memory.h"
 #include "io/resource_file.h"
 #include "support/resource_fixture.h"
+#include "util/bytes.h"
 #include "util/program_settings.h"
 
 namespace hullcat {
@@ -69,6 +73,53 @@ TEST(TileImage, DamagedOrOversizedTilesStayNil) {
       EXPECT_EQ(theResources->GetPos(), c.positionAfter) << c.what;
     }
   }
+}
+
+// A directory entry with a negative base and a negative size near the 32-bit
+// limit: measuring what is left of the resource must not overflow, and no tile is
+// read from outside the resource.
+TEST(TileImage, DirectoryEntryNearTheLimitsGivesNoTile) {
+  Bytes file = tools::BuildResourceFile({{4500, TileBytes(2, 2, 4)}});
+  const size_t entry = ReadU32(file.data() + 2);
+  for (int32_t base : {INT32_MIN + 100, -6, 0}) {
+    WriteI32(&file[entry + 2], base);
+    WriteI32(&file[entry + 6], INT32_MIN + 100);
+    std::unique_ptr<ResourceFile> resources(ResourceFile::Open(new ByteStream(file)));
+    ASSERT_NE(resources, nullptr);
+    ASSERT_TRUE(resources->Select(4500));
+    TileImage* tile = nullptr;
+    LoadTileImage(*resources, tile);
+    EXPECT_EQ(tile, nullptr) << base;
+    FreeTileImage(tile);
+  }
+}
+
+// A damaged resource earlier in the chain leaves the intact ones readable: a font
+// entry of an extra resource file that runs past its end, read through the chain's
+// head, must not keep the tiles of the main file from loading.
+TEST(TileImage, AShortReadElsewhereInTheChainLeavesTheTileIntact) {
+  test::ResourceState resources;
+  resources.Install({{4500, TileBytes(2, 2, 4)}});
+  Bytes extra = tools::BuildResourceFile({{3900, Bytes(16, 7)}});
+  const size_t entry = ReadU32(extra.data() + 2);
+  WriteI32(&extra[entry + 6], 4000);  // the font runs far past the file's end
+  ResourceFile* head = ResourceFile::Open(new ByteStream(extra));
+  ASSERT_NE(head, nullptr);
+  head->Append(theResources);
+  theResources = head;
+
+  ASSERT_TRUE(theResources->Select(3900));
+  uint8_t font[4000];
+  ReadExact(*theResources, font, sizeof font);
+  EXPECT_NE(theResources->status, kStreamOk);
+
+  ASSERT_TRUE(theResources->Select(4500));
+  EXPECT_EQ(theResources->status, kStreamOk);
+  TileImage* tile = nullptr;
+  LoadTileImage(*theResources, tile);
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(TileWidth(tile), 2);
+  FreeTileImage(tile);
 }
 
 TEST(TileImage, BackgroundTilesOnlyIn256ColourMode) {

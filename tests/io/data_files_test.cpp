@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "io/fatal_error.h"
 #include "io/line_reader.h"
+#include "io/memory.h"
 #include "support/resource_fixture.h"
 #include "support/test_exit.h"
 #include "util/program_settings.h"
@@ -57,6 +59,30 @@ TEST(OpenDataFile, MissingRequiredFileIsFatal) {
   EXPECT_EQ(result.code, 1);
   EXPECT_EQ(result.output, "\rFATAL: Can't open file hullspec.dat\n");
   EXPECT_EQ(theResources, nullptr);  // the fatal end released the resources
+}
+
+// The built-in copy is read from a cached block that the open data stream holds
+// locked: the fatal end closes the stream before it gives the cache back.
+TEST(OpenDataFile, FatalErrorClosesTheDataStreamFirst) {
+  test::ResourceState state;
+  state.Install({{527, tools::PackResource(ToBytes("from resource"))}});
+  gameDirectory = state.dir().MakeDir("GAME");
+  OpenDataFile("race.nm", 527);
+  ASSERT_NE(dataStream, nullptr);
+  auto result = test::ExpectProgramExit([] { FatalError("Something went wrong"); });
+  EXPECT_EQ(result.output, "\rFATAL: Something went wrong\n");
+  EXPECT_EQ(dataStream, nullptr);
+}
+
+// A built-in copy that is there but does not fit in memory is no missing file.
+TEST(OpenDataFile, BuiltInCopyWithoutMemoryIsOutOfMemory) {
+  test::ResourceState state;
+  state.Install({{527, tools::PackResource(Bytes(4000, 'x'))}});
+  gameDirectory = state.dir().MakeDir("GAME");
+  SetHeapLimit(HeapBytesInUse() + 2000);
+  auto result = test::ExpectProgramExit([] { OpenDataFile("race.nm", 527); });
+  EXPECT_EQ(result.output, "\rFATAL: Out of memory\n");
+  EXPECT_EQ(dataStream, nullptr);
 }
 
 TEST(OpenFileStream, FailureSetsIoStatus) {

@@ -66,6 +66,19 @@ TEST(ResourceCache, AllocationDiscardsCachedBlocksBeforeFailing) {
   UnlockHandle(kept);
 }
 
+// The program's own arrays take the same heap: cached blocks that nobody holds go
+// before the heap gives up with the run-time error.
+TEST(ResourceCache, HeapAllocDiscardsCachedBlocksBeforeGivingUp) {
+  test::ResourceState state;
+  state.Install({{1, Bytes(3000, 1)}});
+  UnlockHandle(LoadRawResource(1));
+  SetHeapLimit(HeapBytesInUse() + 1000);
+  void* array = HeapAlloc(3500);
+  EXPECT_NE(array, nullptr);
+  EXPECT_EQ(ResidentBytes(), 0u);
+  FreeBlock(array);
+}
+
 TEST(ResourceCache, SizeLimitIs65000Bytes) {
   test::ResourceState state;
   state.Install({{1, Bytes(65000, 7)}, {2, Bytes(65001, 7)}});

@@ -1,6 +1,7 @@
 #include "support/test_font.h"
 
 #include "graphics/font_data.h"
+#include "io/byte_stream.h"
 #include "io/memory.h"
 
 namespace hullcat::test {
@@ -8,27 +9,6 @@ namespace hullcat::test {
 namespace {
 
 constexpr uint32_t kTable = 12;
-
-// A stream over bytes in memory, as a selected resource is.
-class BytesStream : public Stream {
- public:
-  explicit BytesStream(const tools::Bytes& bytes) : bytes_(bytes) {}
-  uint16_t Read(void* buffer, uint16_t count) override {
-    uint16_t n = 0;
-    auto* out = static_cast<uint8_t*>(buffer);
-    while (n < count && position_ < bytes_.size())
-      out[n++] = bytes_[position_++];
-    if (n < count) Error(kStreamReadError, 0);
-    return n;
-  }
-  int32_t GetSize() override { return static_cast<int32_t>(bytes_.size()); }
-  int32_t GetPos() override { return static_cast<int32_t>(position_); }
-  void Seek(int32_t position) override { position_ = static_cast<size_t>(position); }
-
- private:
-  const tools::Bytes& bytes_;
-  size_t position_ = 0;
-};
 
 }  // namespace
 
@@ -77,7 +57,7 @@ tools::Bytes MakeTestFont(const TestFontDesign& design) {
 
 BitmapFont* LoadTestFont(const tools::Bytes& bytes, bool colors256) {
   BitmapFont* font = NewBitmapFont(colors256);
-  BytesStream stream(bytes);
+  ByteStream stream(bytes);
   font->Load(stream);
   return font;
 }
