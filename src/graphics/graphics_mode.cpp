@@ -41,6 +41,24 @@ constexpr int16_t kRowsNormal = 820;
 // with a non-zero exit code.
 constexpr int kGraphicsFailureExitCode = kFatalExitCode;
 
+// What the graphics can do without when memory runs out: the background tiles fall
+// back on plain colours, the optional font is as if it were missing.
+bool GiveUpOptionalGraphics() {
+  if (frameTile != nullptr) {
+    FreeTileImage(frameTile);
+    return true;
+  }
+  if (panelTile != nullptr) {
+    FreeTileImage(panelTile);
+    return true;
+  }
+  if (fontTable[kOptionalFontSlot] != nullptr) {
+    InstallFont(kOptionalFontSlot, nullptr);
+    return true;
+  }
+  return false;
+}
+
 void LeaveGraphicsForFatalError() {
   if (graphicsActive || platform::CurrentVideoMode() != platform::VideoMode::kText) {
     SetTextMode();
@@ -117,6 +135,7 @@ void ChooseDisplayMode() {
 
 void InitGraphics(bool titleShown, uint32_t startTicks) {
   SetFatalLeaveGraphics(LeaveGraphicsForFatalError);
+  SetMemoryRelief(GiveUpOptionalGraphics);
 
   // 1. No fonts yet.
   ClearFonts();
@@ -189,6 +208,7 @@ void DoneGraphics() {
   useVbePalette = false;
   graphicsActive = false;
   SetFatalLeaveGraphics(nullptr);
+  SetMemoryRelief(nullptr);
 }
 
 }  // namespace hullcat

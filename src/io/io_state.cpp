@@ -16,6 +16,7 @@ void ResetIoState() {
   theResources = nullptr;
   ReleaseHandles();
   SetHeapLimit(kDefaultHeapLimit);
+  SetMemoryRelief(nullptr);
   ioStatus = 0;
   SetOutOfMemoryReport(nullptr);
   SetFatalLeaveGraphics(nullptr);

@@ -19,6 +19,7 @@ constexpr uint32_t kBlockMagic = 0x48434D42;  // "BMCH"
 
 uint32_t heapLimit = kDefaultHeapLimit;
 uint32_t heapInUse = 0;
+MemoryRelief memoryRelief = nullptr;
 
 void* TakeBlock(uint32_t size) {
   if (LargestFreeBlock() < size) return nullptr;
@@ -48,14 +49,23 @@ uint32_t LargestFreeBlock() {
 
 void* AllocZeroed(uint32_t size) {
   while (LargestFreeBlock() < size) {
-    if (!DiscardOldestBlock()) return nullptr;
+    if (!RelieveMemory()) return nullptr;
   }
   return TakeBlock(size);
 }
 
+void SetMemoryRelief(MemoryRelief relief) {
+  memoryRelief = relief;
+}
+
+bool RelieveMemory() {
+  if (DiscardOldestBlock()) return true;
+  return memoryRelief != nullptr && memoryRelief();
+}
+
 bool RoomAbove(uint32_t size) {
   while (LargestFreeBlock() <= size) {
-    if (!DiscardOldestBlock()) return false;
+    if (!RelieveMemory()) return false;
   }
   return true;
 }

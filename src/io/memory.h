@@ -18,16 +18,28 @@ uint32_t HeapLimit();
 uint32_t HeapBytesInUse();
 uint32_t LargestFreeBlock();
 
-// A block of `size` zero bytes, discarding unlocked cached resources while the
-// largest free block is too small; nullptr when nothing is left to discard.
+// A block of `size` zero bytes, making room (RelieveMemory) while the largest free
+// block is too small; nullptr when nothing is left to give up.
 void* AllocZeroed(uint32_t size);
 
 // A new block of `newSize` bytes holding the first min(oldSize, newSize) bytes of
 // `block`, which is released; nullptr (and `block` untouched) when there is no room.
 void* ResizeBlock(uint32_t newSize, void* block, uint32_t oldSize);
 
-// Discards unlocked cached blocks, oldest first, until the largest free block is
-// larger than `size` or nothing is left to discard; true when it then is.
+// Blocks that a layer above can do without (the background tiles, the optional
+// font): once no cached block is left to discard, making room asks the relief to
+// give up one of them, so that what a larger heap loaded in passing never makes a
+// later required allocation fail where a smaller heap would not. True when it gave
+// one up.
+using MemoryRelief = bool (*)();
+void SetMemoryRelief(MemoryRelief relief);
+
+// One step of making room: the unlocked cached block used longest ago is
+// discarded, else the relief gives up a block; false when neither could.
+bool RelieveMemory();
+
+// Makes room (as above) until the largest free block is larger than `size`; true
+// when it then is.
 bool RoomAbove(uint32_t size);
 
 // Gives a block back; nothing for nullptr.

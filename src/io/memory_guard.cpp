@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "io/fatal_error.h"
 #include "io/memory.h"
 #include "io/resource_cache.h"
-#include "io/fatal_error.h"
 #include "util/strings.h"
 
 namespace hullcat {
@@ -43,7 +43,7 @@ bool EnsureMemory(int32_t size, int onFail) {
   if (size <= kLargestGuardedBlock) {
     do {
       if (static_cast<int64_t>(LargestFreeBlock()) >= size) return true;
-    } while (DiscardOldestBlock());
+    } while (RelieveMemory());
   }
   if (onFail == kFailWithMessage) {
     if (outOfMemoryReport != nullptr) outOfMemoryReport();

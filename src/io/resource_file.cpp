@@ -9,15 +9,21 @@ namespace hullcat {
 
 ResourceFile* theResources = nullptr;
 
-ResourceFile* ResourceFile::Open(Stream* file) {
+ResourceFile* ResourceFile::Open(Stream* file, bool* outOfMemory) {
+  if (outOfMemory != nullptr) *outOfMemory = false;
   uint8_t header[kResourceHeaderSize];
   ReadExact(*file, header, sizeof header);
   uint32_t directoryOffset = ReadU32(header + 2);
   uint16_t entries = ReadU16(header + 6);
   uint32_t directoryBytes = static_cast<uint32_t>(entries) * kResourceEntrySize;
   uint8_t* directory = nullptr;
-  if (entries > kMaxResourceEntries || LargestFreeBlock() < directoryBytes ||
+  if (entries > kMaxResourceEntries) {
+    delete file;
+    return nullptr;
+  }
+  if (LargestFreeBlock() < directoryBytes ||
       (directory = static_cast<uint8_t*>(AllocZeroed(directoryBytes))) == nullptr) {
+    if (outOfMemory != nullptr) *outOfMemory = true;
     delete file;
     return nullptr;
   }

@@ -22,8 +22,9 @@ constexpr uint16_t kMaxResourceEntries = 6553;
 class ResourceFile : public Stream {
  public:
   // Takes an open stream positioned at the file's start. Gives nullptr (and
-  // destroys the stream) when the directory does not fit in memory.
-  static ResourceFile* Open(Stream* file);
+  // destroys the stream) when the directory holds too many entries or does not fit
+  // in memory; `outOfMemory`, when given, tells which.
+  static ResourceFile* Open(Stream* file, bool* outOfMemory = nullptr);
   ~ResourceFile() override;
 
   uint16_t Read(void* buffer, uint16_t count) override;

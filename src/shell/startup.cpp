@@ -91,8 +91,10 @@ void OpenMainResources() {
   if (stream == nullptr) {
     stream = OpenFileStream(programDirectory + "VN.RES", platform::kOpenReadOnly);
   }
-  if (stream != nullptr) theResources = ResourceFile::Open(stream);
-  if (theResources == nullptr) FatalError("Can't open resource file.");
+  bool outOfMemory = false;
+  if (stream != nullptr) theResources = ResourceFile::Open(stream, &outOfMemory);
+  if (theResources == nullptr)
+    FatalError(outOfMemory ? "Out of memory" : "Can't open resource file.");
 }
 
 void LoadExtraResources() {

@@ -79,6 +79,34 @@ TEST(ResourceCache, HeapAllocDiscardsCachedBlocksBeforeGivingUp) {
   FreeBlock(array);
 }
 
+// The relief is asked only once no cached block is left, one block at a time.
+int reliefCalls = 0;
+void* reliefBlock = nullptr;
+bool GiveUpTheReliefBlock() {
+  ++reliefCalls;
+  if (reliefBlock == nullptr) return false;
+  FreeBlock(reliefBlock);
+  reliefBlock = nullptr;
+  return true;
+}
+
+TEST(ResourceCache, TheReliefGivesUpBlocksAfterTheCache) {
+  test::ResourceState state;
+  state.Install({{1, Bytes(2000, 1)}});
+  UnlockHandle(LoadRawResource(1));
+  reliefBlock = AllocZeroed(2000);
+  reliefCalls = 0;
+  SetMemoryRelief(GiveUpTheReliefBlock);
+  SetHeapLimit(HeapBytesInUse() + 1000);
+  void* block = AllocZeroed(3500);
+  EXPECT_NE(block, nullptr);
+  EXPECT_EQ(reliefCalls, 1);
+  EXPECT_EQ(AllocZeroed(2000), nullptr);
+  EXPECT_EQ(reliefCalls, 2);
+  FreeBlock(block);
+  SetMemoryRelief(nullptr);
+}
+
 TEST(ResourceCache, SizeLimitIs65000Bytes) {
   test::ResourceState state;
   state.Install({{1, Bytes(65000, 7)}, {2, Bytes(65001, 7)}});

@@ -28,7 +28,12 @@ double Now() {
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                      const RunOptions& options) {
   int inPipe[2], outPipe[2], errPipe[2];
-  if (pipe(inPipe) != 0 || pipe(outPipe) != 0 || pipe(errPipe) != 0) std::abort();
+  // Close-on-exec, so that a child started by another thread at the same time does
+  // not hold these pipes open (dup2 clears the flag on the child's own ends).
+  if (pipe2(inPipe, O_CLOEXEC) != 0 || pipe2(outPipe, O_CLOEXEC) != 0 ||
+      pipe2(errPipe, O_CLOEXEC) != 0) {
+    std::abort();
+  }
 
   std::vector<std::string> envStrings;
   for (char** e = environ; *e != nullptr; ++e) {
