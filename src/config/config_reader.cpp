@@ -39,12 +39,9 @@ bool IsPHostOnlyKind(uint8_t kind) {
   return kind >= kOptionPHostYesNo && kind <= kLastPHostKind;
 }
 
-// A file of the game directory, or nullptr when it does not open. A name too long
-// for the file services would reach another file once cut, so it counts as absent.
+// A file of the game directory, or nullptr when it does not open.
 FileStream* OpenGameFile(const char* name) {
-  std::string path = gameDirectory + name;
-  if (path.size() > kMaxDosNameLength) return nullptr;
-  return OpenFileStream(path, platform::kOpenReadOnly);
+  return OpenFileStream(gameDirectory + name, platform::kOpenReadOnly);
 }
 
 void ReadGameFile(const char* name, bool startActive, ConfigTally& tally) {
@@ -90,11 +87,8 @@ void OfferSRaceFileDeletion() {
                          kLineBreak + "Delete the SRace file?",
                      kWarningTitle);
   if (!remove) return;
-  // Only this one file of the game directory is ever deleted, and never by a name
-  // that the file services would have to cut.
-  std::string path = gameDirectory + kSRaceFileName;
-  if (path.size() > kMaxDosNameLength) return;
-  DeleteFile(path);
+  // Only this one file of the game directory is ever deleted, by its whole name.
+  DeleteFile(gameDirectory + kSRaceFileName);
 }
 
 }  // namespace

@@ -49,13 +49,13 @@ char ReadTextLine(Stream& stream, std::string& line, LineReader& reader) {
 
 uint16_t GetFileAttributes(std::string_view name) {
   uint16_t attributes = 0;
-  int16_t result = platform::DosGetAttributes(name.substr(0, kMaxDosNameLength), &attributes);
+  int16_t result = platform::DosGetAttributes(name, &attributes);
   ioStatus = result;
   return result == platform::kDosOk ? attributes : 0;
 }
 
 int16_t DeleteFile(std::string_view name) {
-  int16_t result = platform::DosDelete(name.substr(0, kMaxDosNameLength));
+  int16_t result = platform::DosDelete(name);
   ioStatus = result;
   return result;
 }

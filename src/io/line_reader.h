@@ -32,8 +32,8 @@ struct LineReader {
 char ReadLine(Stream& stream, std::string& line, LineReader& reader, char terminator);
 char ReadTextLine(Stream& stream, std::string& line, LineReader& reader);
 
-// The attribute word of a file or directory (first 79 characters of the name), 0
-// with ioStatus set to the DOS error code when it does not exist.
+// The attribute word of a file or directory (by its whole name), 0 with ioStatus
+// set to the DOS error code when it does not exist.
 uint16_t GetFileAttributes(std::string_view name);
 
 // Deletes a file; gives 0 or the DOS error code, which ioStatus also receives.

@@ -38,7 +38,7 @@ int32_t Stream::GetSize() {
 }
 
 FileStream::FileStream(std::string_view name, uint16_t mode) {
-  int16_t result = platform::DosOpen(name.substr(0, kMaxDosNameLength), mode, &handle);
+  int16_t result = platform::DosOpen(name, mode, &handle);
   if (result != platform::kDosOk) {
     handle = -1;
     Error(kStreamOpenError, result);

@@ -49,8 +49,9 @@ class Stream : public BaseObject {
 // A stream over a DOS file handle.
 class FileStream : public Stream {
  public:
-  // Opens the file (only the first 79 characters of the name count). On failure
-  // status 6 is recorded with the DOS error code and `handle` is -1.
+  // Opens the file by its whole name (a name too long for the host is a file that
+  // does not exist). On failure status 6 is recorded with the DOS error code and
+  // `handle` is -1.
   FileStream(std::string_view name, uint16_t mode);
   ~FileStream() override;
 
@@ -67,8 +68,5 @@ class FileStream : public Stream {
 // Reads exactly `count` bytes. On a short read the whole buffer is zero-filled and,
 // if the stream had no error yet, status 4 with info 0 is recorded.
 void ReadExact(Stream& stream, void* buffer, uint16_t count);
-
-// Longest name the file services take.
-constexpr size_t kMaxDosNameLength = 79;
 
 }  // namespace hullcat

@@ -104,7 +104,8 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& argu
     }
     if (haveDirectory) return argument;
     haveDirectory = true;
-    gameDirectory = CutString(UpperCaseText(argument), kMaxDirectoryLength);
+    // A path keeps its full length: cut, it would name another directory.
+    gameDirectory = UpperCaseText(full);
   }
   return std::nullopt;
 }

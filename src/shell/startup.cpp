@@ -50,7 +50,7 @@ std::optional<uint32_t> randomSeed;
 
 std::string WithDelimiter(const std::string& directory) {
   if (directory.empty() || IsPathDelimiter(directory.back())) return directory;
-  return CutString(directory + "/", kMaxDirectoryLength);
+  return directory + "/";
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ void ApplyHostSettings() {
 void CheckGameDirectory() {
   if (gameDirectory.empty()) return;
   gameDirectory = WithDelimiter(gameDirectory);
-  GetFileAttributes(CutString(gameDirectory + ".", kMaxDosNameLength));
+  GetFileAttributes(gameDirectory + ".");
   if (ioStatus != 0) {
     platform::ConsoleWriteLine("The specified game directory, '" + gameDirectory +
                                "', does not exist.");
@@ -143,7 +143,6 @@ void RunHullcat(int argc, char** argv) {
   // 2. Where the program lives; the current directory until a game directory is given.
   programDirectory = platform::ProgramPath(argc > 0 ? argv[0] : nullptr);
   ReplaceFileName(programDirectory, "");
-  programDirectory = CutString(programDirectory, kMaxDirectoryLength);
   gameDirectory.clear();
 
   // 3. From here on every way out runs the exit handler.

@@ -6,8 +6,8 @@
 
 namespace hullcat {
 
-constexpr size_t kMaxDirectoryLength = 127;
-
+// Paths keep their full length: a name too long for the host counts as absent and is
+// never cut to another name.
 // Directory part of the program's own path, ending in its delimiter; may be empty.
 extern std::string programDirectory;
 // The game directory as given (upper-cased), ending in a delimiter unless empty;

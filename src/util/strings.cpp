@@ -46,12 +46,12 @@ bool IsPathDelimiter(char c) {
 void ReplaceFileName(std::string& path, std::string_view name) {
   while (!path.empty() && !IsPathDelimiter(path.back()))
     path.pop_back();
-  path = CutString(path + std::string(name.substr(0, kMaxFileNameLength)), kMaxStringLength);
+  path += name.substr(0, kMaxFileNameLength);
 }
 
 void AppendFileName(std::string& dir, std::string_view name) {
   if (!dir.empty() && !IsPathDelimiter(dir.back())) dir += '\\';
-  dir = CutString(dir + std::string(name.substr(0, kMaxFileNameLength)), kMaxStringLength);
+  dir += name.substr(0, kMaxFileNameLength);
 }
 
 std::string HexString(uint32_t value, int minDigits) {

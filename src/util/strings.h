@@ -26,7 +26,7 @@ std::string LowerCaseText(std::string_view text);
 bool IsPathDelimiter(char c);
 
 // Removes the file name from `path` (up to its last delimiter) and appends `name`
-// (cut to 15 characters).
+// (cut to 15 characters). The path itself is never cut.
 void ReplaceFileName(std::string& path, std::string_view name);
 
 // Appends `name` (cut to 15 characters) to `dir`, with a "\" between them unless

@@ -343,19 +343,21 @@ TEST_F(HostConfig, ShortConfigurationWarningTakesThePlaceOfTheQuestion) {
   EXPECT_TRUE(game_.Exists("friday.dat"));
 }
 
-TEST_F(HostConfig, GameDirectoryTooLongForTheFileServices) {
-  // With the names cut to what the file services take, "pconfig.src" would reach the
-  // file "pconfig.s".
+TEST_F(HostConfig, ALongGameDirectoryKeepsItsWholeNames) {
+  // Cut to 79 characters, "pconfig.src" would reach the file "pconfig.s", and the
+  // SRace file would be looked for under a wrong name.
   std::string dir = game_.MakeDir(std::string(69 - game_.path().size(), 'd'));
   if (dir.back() != '/') dir += '/';
   ASSERT_EQ(dir.size(), 70u);
-  test::WriteFileBytes(dir + "pconfig.src", Filler(70));
-  test::WriteFileBytes(dir + "pconfig.s", Filler(70));
+  test::WriteFileBytes(dir + "pconfig.src", Filler(69) + "TerraformRate = 7\n");
+  test::WriteFileBytes(dir + "pconfig.s", Filler(69) + "TerraformRate = 3\n");
   test::WriteFileBytes(dir + "friday.dat", std::string(22, '\1'));
   gameDirectory = dir;
   hostType = kHostSRace;
-  EXPECT_EQ(Read(true, "y"), "");
-  EXPECT_FALSE(PHostConfigPresent());
+  const std::string out = Read(true, "y");
+  EXPECT_NE(out.find("Delete the SRace file?"), std::string::npos) << out;
+  EXPECT_EQ(OptionValue("terraformrate"), 7);
+  EXPECT_FALSE(game_.Exists(dir.substr(game_.path().size()) + "friday.dat"));
 }
 
 TEST_F(HostConfig, FillIns) {

@@ -92,13 +92,28 @@ TEST(ReadExact, ShortReadGivesZerosAndStatus4) {
   EXPECT_EQ(s.status, kStreamReadError);
 }
 
-TEST(FileStream, LongNamesAreCutTo79Characters) {
+// Names keep their whole length: a long name opens its own file and never the
+// file its first characters would name; a name too long for the host is absent.
+TEST(FileStream, LongNamesAreNeverCut) {
   ScratchDir dir;
-  std::string name = dir.path();
-  name += std::string(79 - name.size(), 'n');
-  test::WriteFileBytes(name, "x");
-  FileStream s(name + "-ignored-tail", platform::kOpenReadOnly);
-  EXPECT_EQ(s.status, kStreamOk);
+  std::string levels;
+  for (int level = 0; level < 4; ++level)
+    levels += std::string(60, 'd') + "/";
+  const std::string deep = dir.MakeDir(levels);
+  const std::string name = deep + "hullspec.dat";
+  ASSERT_GT(name.size(), 255u);
+  test::WriteFileBytes(name, "long");
+  test::WriteFileBytes(name.substr(0, 79), "cut");
+  FileStream s(name, platform::kOpenReadOnly);
+  ASSERT_EQ(s.status, kStreamOk);
+  char text[4] = {};
+  ReadExact(s, text, 4);
+  EXPECT_EQ(std::string(text, 4), "long");
+
+  FileStream cut(name + "-tail", platform::kOpenReadOnly);
+  EXPECT_EQ(cut.status, kStreamOpenError);
+  FileStream tooLong(deep + std::string(5000, 'x'), platform::kOpenReadOnly);
+  EXPECT_EQ(tooLong.status, kStreamOpenError);
 }
 
 TEST(ByteStream, ReadsWhatIsLeftAndChecksSeeks) {

@@ -159,13 +159,28 @@ int16_t DosOpen(std::string_view name, uint16_t mode, int16_t* handle) {
   if ((mode & 3) == 3) return kDosInvalidAccessCode;
   std::string path = HostPath(name);
   if (path.empty()) return kDosFileNotFound;
+  // Only regular files (after following links) are files here: opening a FIFO
+  // would wait for a writer, and a device such as /dev/zero never ends. The open
+  // does not wait, so the check is made on what was opened, not on the name.
+  int fd = open(path.c_str(), OpenFlags(mode) | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == EISDIR) return kDosAccessDenied;
+    return ErrorForName(errno, path);
+  }
   struct stat st;
-  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return kDosAccessDenied;
-  int fd = open(path.c_str(), OpenFlags(mode) | O_CLOEXEC);
-  if (fd < 0) return ErrorForName(errno, path);
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return kDosAccessDenied;
+  }
   if (fd > INT16_MAX) {
     close(fd);
     return kDosTooManyOpenFiles;
+  }
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int16_t error = DosErrorFromErrno(errno);
+    close(fd);
+    return error;
   }
   *handle = static_cast<int16_t>(fd);
   return kDosOk;

@@ -50,6 +50,8 @@ std::string HostPath(std::string_view dosName);
 // DOS error code for a host errno value.
 int16_t DosErrorFromErrno(int error);
 
+// Opens a regular file (links followed); a directory, FIFO, device or socket gives
+// kDosAccessDenied.
 int16_t DosOpen(std::string_view name, uint16_t mode, int16_t* handle);
 int16_t DosClose(int16_t handle);
 // A short count at the end of a file is no error. A count of 0 on DosWrite cuts the

@@ -1,6 +1,8 @@
 #include "platform/host/dos_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/scratch_dir.h"
 
@@ -42,6 +44,36 @@ TEST(DosFiles, AttributesAndErrors) {
   int16_t handle = 0;
   EXPECT_EQ(DosOpen(dir.path(), kOpenReadOnly, &handle), kDosAccessDenied);
   EXPECT_EQ(handle, -1);
+}
+
+// Only regular files open (after following links): a FIFO would block the open and
+// a device such as /dev/zero never ends, so both count as files that cannot be
+// opened, as a directory does.
+TEST(DosFiles, OnlyRegularFilesOpen) {
+  ScratchDir dir;
+  dir.Write("plain.txt", std::string("x"));
+  ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", dir.File("zero.txt").c_str()), 0);
+  ASSERT_EQ(symlink(dir.File("plain.txt").c_str(), dir.File("link.txt").c_str()), 0);
+  dir.MakeDir("sub");
+  struct Case {
+    const char* name;
+    int16_t result;
+  };
+  for (const Case& c :
+       {Case{"plain.txt", kDosOk}, Case{"link.txt", kDosOk}, Case{"pipe", kDosAccessDenied},
+        Case{"zero.txt", kDosAccessDenied}, Case{"sub", kDosAccessDenied}}) {
+    int16_t handle = -1;
+    EXPECT_EQ(DosOpen(dir.File(c.name), kOpenReadOnly, &handle), c.result) << c.name;
+    EXPECT_EQ(handle >= 0, c.result == kDosOk) << c.name;
+    if (handle >= 0) {
+      char byte = 0;
+      uint16_t got = 0;
+      EXPECT_EQ(DosRead(handle, &byte, 1, &got), kDosOk) << c.name;
+      EXPECT_EQ(byte, 'x') << c.name;
+      DosClose(handle);
+    }
+  }
 }
 
 TEST(DosFiles, DeleteRemovesOnlyFiles) {
