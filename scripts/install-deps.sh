@@ -9,6 +9,9 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libpng-dev libfreetype-dev zlib1g-dev
   fonts-dejavu-core xfonts-terminus
+  # A private X server and a driver of its pointer and keys, for the tests (and the
+  # idle measure) of the real window.
+  xvfb xauth xdotool
 )
 
 missing=()

@@ -85,5 +85,23 @@ TEST(HostConfigE2e, SRaceFileQuestion) {
   }
 }
 
+// Asked to end from outside while the title shows (here the end of the input
+// script), the program answers the question with ESC, which keeps the file, and
+// ends the normal way, whatever standard input would have said.
+TEST(HostConfigE2e, ASRaceQuestionAfterARequestToEndKeepsTheFile) {
+  ScratchDir game;
+  CopyFile(kDefaultsSource, game.File("pconfig.src"));
+  game.Write("FRIDAY.DAT", std::string(22, '\1'));
+  game.Write("input.txt", std::string("quit\n"));
+  RunOptions options;
+  options.input = "y\n";
+  options.env = {{"HULLCAT_INPUT", game.File("input.txt")}};
+  RunResult r = RunHullcat({game.path()}, options);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find(std::string(kSRaceQuestion) + "N\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Thank you for using Vantor."), std::string::npos) << r.out;
+  EXPECT_TRUE(game.Exists("FRIDAY.DAT"));
+}
+
 }  // namespace
 }  // namespace hullcat::test

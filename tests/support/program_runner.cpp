@@ -87,7 +87,13 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
   const double deadline = Now() + options.timeoutSeconds;
   pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
   int open = 2;
+  bool signalled = false;
   while (open > 0) {
+    if (!signalled && options.signal != 0 && !options.signalOnOutput.empty() &&
+        result.out.find(options.signalOnOutput) != std::string::npos) {
+      kill(pid, options.signal);
+      signalled = true;
+    }
     int remainingMs = static_cast<int>((deadline - Now()) * 1000);
     if (remainingMs <= 0) {
       result.timedOut = true;

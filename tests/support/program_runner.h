@@ -12,6 +12,9 @@ struct RunOptions {
   std::map<std::string, std::string> env;  // added to (or replacing in) the environment
   std::string input;                       // fed to standard input, then closed
   int timeoutSeconds = 60;
+  // Once standard output holds `signalOnOutput`, the program gets `signal` (once).
+  std::string signalOnOutput;
+  int signal = 0;
 };
 
 struct RunResult {
