@@ -100,6 +100,21 @@ TEST(PHostDefaults, BuiltResource) {
            {"torpfiringrange player 6", ReadI32(combat + 5 * kCombatRecordSize + 14), 30000},
            {"beamhitfighterrange player 11", ReadI32(combat + 10 * kCombatRecordSize + 64), 100000},
            {"shieldkillscaling player 11", ReadI16(combat + 10 * kCombatRecordSize + 70), 0},
+           // The values corrected against the host's development kit.
+           {"unitspertorprate player 1", ReadI16(phost + 124), 100},
+           {"unitspertorprate player 9", ReadI16(phost + 124 + 2 * 8), 400},
+           {"extrafighterbays player 1", ReadI16(phost + 146), 3},
+           {"extrafighterbays player 2", ReadI16(phost + 146 + 2), 0},
+           {"palrecyclingper10kt", ReadI16(phost + 916), 4},
+           {"emodcrewkillscaling level 1", ReadI16(phost + 984), -5},
+           {"emodcrewkillscaling level 4", ReadI16(phost + 984 + 2 * 3), -20},
+           {"freefightercost money", ReadI16(phost + 1428), 0},
+           {"freefightercost tritanium", ReadI16(phost + 1428 + 2), 3},
+           {"freefightercost molybdenum", ReadI16(phost + 1428 + 6), 2},
+           {"beamhitbonus player 1", ReadI16(combat + 26), 0},
+           {"standoffdistance player 1", ReadI32(combat + 46), 3000},
+           {"standoffdistance player 11", ReadI32(combat + 10 * kCombatRecordSize + 46), 3000},
+           {"torphitbonus player 1", ReadI16(combat + 54), 0},
        }) {
     EXPECT_EQ(c.value, c.expected) << c.what;
   }
@@ -107,7 +122,7 @@ TEST(PHostDefaults, BuiltResource) {
     return std::string(reinterpret_cast<const char*>(phost + offset + 1), phost[offset]);
   };
   EXPECT_EQ(text(kBuildQueueOffset), "PAL");
-  EXPECT_EQ(text(kGameNameOffset), "Nameless Game");
+  EXPECT_EQ(text(kGameNameOffset), "PHost Game");
   EXPECT_EQ(text(kLevelNamesOffset), "Recruit,Soldier,Experienced,Elite,Ultra Elite");
 }
 
