@@ -1,6 +1,7 @@
 #include "shell/runtime_error_report.h"
 
 #include "platform/host/console.h"
+#include "util/digits.h"
 
 namespace hullcat {
 
@@ -20,26 +21,17 @@ class Writer {
     if (length_ < capacity_) out_[length_++] = c;
   }
   void Decimal(unsigned value) {
-    char digits[12];
-    int n = 0;
-    do {
-      digits[n++] = static_cast<char>('0' + value % 10);
-      value /= 10;
-    } while (value != 0);
-    while (n > 0)
-      Char(digits[--n]);
+    char digits[kMaxDecimalDigits];
+    Chars(digits, WriteDecimalDigits(value, digits));
   }
   // At least four upper-case hexadecimal digits.
   void Hex(uint32_t value) {
-    static const char kDigits[] = "0123456789ABCDEF";
-    char digits[8];
-    int n = 0;
-    do {
-      digits[n++] = kDigits[value & 0xF];
-      value >>= 4;
-    } while (value != 0 || n < 4);
-    while (n > 0)
-      Char(digits[--n]);
+    char digits[kMaxHexDigits];
+    Chars(digits, WriteHexDigits(value, 4, digits));
+  }
+  void Chars(const char* s, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+      Char(s[i]);
   }
   size_t length() const { return length_; }
 

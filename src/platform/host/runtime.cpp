@@ -11,6 +11,7 @@
 #include <new>
 
 #include "platform/host/console.h"
+#include "util/digits.h"
 
 extern "C" char __executable_start;
 
@@ -29,20 +30,12 @@ uintptr_t stackHigh = 0;
 constexpr size_t kAltStackSize = 64 * 1024;
 
 void WriteDecimal(char*& out, unsigned value) {
-  char digits[12];
-  int n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  while (n > 0)
-    *out++ = digits[--n];
+  out += WriteDecimalDigits(value, out);
 }
 
+// Four digits of a 16-bit half of an address.
 void WriteHex4(char*& out, unsigned value) {
-  static const char kDigits[] = "0123456789ABCDEF";
-  for (int shift = 12; shift >= 0; shift -= 4)
-    *out++ = kDigits[(value >> shift) & 0xF];
+  out += WriteHexDigits(value & 0xFFFF, 4, out);
 }
 
 // The run-time's own message for an error nobody reported.
