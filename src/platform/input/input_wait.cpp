@@ -21,13 +21,11 @@ void Sleep(uint32_t micros) {
 
 }  // namespace
 
-bool InputPending() {
-  return KeystrokeWaiting() || MouseInputPending() || QuitRequested();
-}
-
 void IdleUntilInputOrTick() {
+  const uint32_t mouseBefore = MouseInputCount();
   RunIdleHook();
-  if (InputPending()) return;
+  if (KeystrokeWaiting() || QuitRequested()) return;
+  if (MouseInputCount() != mouseBefore && MouseInputPending()) return;
   if (VirtualClockInUse()) {
     AdvanceVirtualClock();
     return;

@@ -4,15 +4,15 @@
 // or the next timer tick, whichever comes first, so that an idle program costs the
 // machine next to nothing. With the virtual clock nothing sleeps: the clock moves
 // on one tick.
+//
+// Mouse input cuts the wait short only when it came in during this idle step: a
+// loop that reads only the keyboard must not spin (or, on the virtual clock, stand
+// still) on a mouse it never reads.
 #pragma once
 
 #include <cstdint>
 
 namespace hullcat::platform {
-
-// A keystroke is waiting, the mouse has something unread, or the program has been
-// asked to end.
-bool InputPending();
 
 void IdleUntilInputOrTick();
 

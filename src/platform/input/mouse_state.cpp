@@ -26,6 +26,7 @@ struct MouseState {
   bool buttonsChanged = false;
   uint16_t handlerMask = 0;
   MouseEventHandler handler = nullptr;
+  uint32_t inputCount = 0;
 };
 
 MouseState mouse;
@@ -100,6 +101,8 @@ void SetMouseWheelInstalled(bool installed) {
 
 void MousePointerAt(int x, int y) {
   const MousePoint to{std::clamp(x, 0, kSurfaceWidth - 1), std::clamp(y, 0, kVisibleRows - 1)};
+  if (to == mouse.pointer) return;
+  ++mouse.inputCount;
   mouse.motionX = Saturate(static_cast<long long>(mouse.motionX) + to.x - mouse.pointer.x,
                            INT16_MIN, INT16_MAX);
   mouse.motionY = Saturate(static_cast<long long>(mouse.motionY) + to.y - mouse.pointer.y,
@@ -124,12 +127,18 @@ void MouseButtonChanged(uint8_t button, bool down) {
   } else {
     mouse.held &= static_cast<uint8_t>(~button);
   }
-  if (mouse.held != before) mouse.buttonsChanged = true;
+  if (mouse.held != before || down) {
+    mouse.buttonsChanged = true;
+    ++mouse.inputCount;
+  }
 }
 
 void MouseWheelTurned(int notches) {
   mouse.wheel = Saturate(static_cast<long long>(mouse.wheel) + notches, INT8_MIN, INT8_MAX);
-  if (notches != 0) mouse.buttonsChanged = true;
+  if (notches != 0) {
+    mouse.buttonsChanged = true;
+    ++mouse.inputCount;
+  }
 }
 
 MousePoint MousePointerPosition() {
@@ -139,6 +148,10 @@ MousePoint MousePointerPosition() {
 bool MouseInputPending() {
   if (!mouse.installed) return false;
   return mouse.motionX != 0 || mouse.motionY != 0 || mouse.buttonsChanged;
+}
+
+uint32_t MouseInputCount() {
+  return mouse.inputCount;
 }
 
 void ResetMouseHardware() {

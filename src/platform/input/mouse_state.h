@@ -66,6 +66,8 @@ MousePoint MousePointerPosition();
 
 // Whether there is motion, a button change or a wheel turn the program has not read.
 bool MouseInputPending();
+// Counts every motion, button change and wheel turn the back ends report.
+uint32_t MouseInputCount();
 
 // The state at program start: driver and wheel installed, no button held, nothing
 // counted, no event handler, the pointer in the middle of the screen.
