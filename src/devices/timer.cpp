@@ -37,6 +37,7 @@ void SetTimerDivisor(uint16_t newDivisor) {
 }
 
 void ResetTimerService() {
+  fastTimerOff = false;
   timerEnabled = true;
   hooked = false;
   divisor = 0;

@@ -16,7 +16,8 @@ void StartTimer();
 void StopTimer();
 void SetTimerDivisor(uint16_t divisor);
 
-// Back to the state at program start (enabled, not hooked); for tests.
+// Back to the state at program start (enabled, not hooked, the built-in setting
+// off); for tests.
 void ResetTimerService();
 
 bool TimerHooked();

@@ -132,7 +132,7 @@ void ClearBelowFunctionLines(int y) {
 }
 
 void DrawRaces(const ShipDetailTexts& t) {
-  textBackColor = -1;
+  textBackColor = kNoTextBackground;
   for (int p = 1; p <= kPlayerCount; ++p) {
     const RaceEntry& race = t.races[p - 1];
     const int column = (p - 1) / kRacesPerColumn;
@@ -150,7 +150,7 @@ void DrawShipDetailLabels() {
   currentFont = kListFont;
   textAlignH = kLeft;
   textAlignV = 0;
-  textBackColor = -1;
+  textBackColor = kNoTextBackground;
   for (const Label& label : kFigureLabels)
     DrawLabel(label);
   if (HasFuelUsagePerTurnOrFight()) DrawLabel(kFuelBurnLabel);
@@ -207,7 +207,7 @@ void DrawShipDetails(const ShipDescription& ship) {
   DrawRaces(t);
   RestoreViewport(saved);
   currentFont = kDefaultFont;
-  textBackColor = -1;
+  textBackColor = kNoTextBackground;
 }
 
 void ShowShipDetails(int hull) {

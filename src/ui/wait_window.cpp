@@ -20,7 +20,7 @@ void WaitWindow::Draw() {
   drawColor = 15;
   textAlignH = 1;
   textAlignV = 1;
-  textAccentColor = 2;
+  textAccentColor = kDefaultAccentColor;
   OutTextXY(kTextX, kTextY, "Wait...");
   textAlignH = 0;
   textAlignV = 0;

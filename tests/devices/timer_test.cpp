@@ -2,20 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fresh_state.h"
 #include "util/program_settings.h"
 
 namespace hullcat {
 namespace {
 
-class TimerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetTimerService();
-    optWindows = false;
-    fastTimerOff = false;
-  }
-  void TearDown() override { SetUp(); }
-};
+class TimerTest : public test::FreshStateTest {};
 
 TEST_F(TimerTest, StartingTwiceHooksOnceAndStoppingTwiceUnhooksOnce) {
   StartTimer();

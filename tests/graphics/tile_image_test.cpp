@@ -9,6 +9,7 @@
 #include "io/byte_stream.h"
 #include "io/memory.h"
 #include "io/resource_file.h"
+#include "support/fresh_state.h"
 #include "support/resource_fixture.h"
 #include "util/bytes.h"
 #include "util/program_settings.h"
@@ -30,7 +31,9 @@ Bytes TileBytes(uint16_t width, uint16_t height, size_t pixels) {
   return b;
 }
 
-TEST(TileImage, LoadsWidthHeightAndPixels) {
+class TileImageTest : public test::FreshStateTest {};
+
+TEST_F(TileImageTest, LoadsWidthHeightAndPixels) {
   test::ResourceState resources;
   resources.Install({{4500, TileBytes(3, 2, 6)}, {4501, TileBytes(1, 1, 1)}});
   ASSERT_TRUE(theResources->Select(4500));
@@ -44,7 +47,7 @@ TEST(TileImage, LoadsWidthHeightAndPixels) {
   EXPECT_EQ(tile, nullptr);
 }
 
-TEST(TileImage, DamagedOrOversizedTilesStayNil) {
+TEST_F(TileImageTest, DamagedOrOversizedTilesStayNil) {
   struct Case {
     const char* what;
     Bytes resource;
@@ -78,7 +81,7 @@ TEST(TileImage, DamagedOrOversizedTilesStayNil) {
 // A directory entry with a negative base and a negative size near the 32-bit
 // limit: measuring what is left of the resource must not overflow, and no tile is
 // read from outside the resource.
-TEST(TileImage, DirectoryEntryNearTheLimitsGivesNoTile) {
+TEST_F(TileImageTest, DirectoryEntryNearTheLimitsGivesNoTile) {
   Bytes file = tools::BuildResourceFile({{4500, TileBytes(2, 2, 4)}});
   const size_t entry = ReadU32(file.data() + 2);
   for (int32_t base : {INT32_MIN + 100, -6, 0}) {
@@ -97,7 +100,7 @@ TEST(TileImage, DirectoryEntryNearTheLimitsGivesNoTile) {
 // A damaged resource earlier in the chain leaves the intact ones readable: a font
 // entry of an extra resource file that runs past its end, read through the chain's
 // head, must not keep the tiles of the main file from loading.
-TEST(TileImage, AShortReadElsewhereInTheChainLeavesTheTileIntact) {
+TEST_F(TileImageTest, AShortReadElsewhereInTheChainLeavesTheTileIntact) {
   test::ResourceState resources;
   resources.Install({{4500, TileBytes(2, 2, 4)}});
   Bytes extra = tools::BuildResourceFile({{3900, Bytes(16, 7)}});
@@ -122,10 +125,7 @@ TEST(TileImage, AShortReadElsewhereInTheChainLeavesTheTileIntact) {
   FreeTileImage(tile);
 }
 
-TEST(TileImage, BackgroundTilesOnlyIn256ColourMode) {
-  // Start in 16-colour mode with no tiles, whatever an earlier test left.
-  optForce256 = false;
-  FreeBackgroundTiles();
+TEST_F(TileImageTest, BackgroundTilesOnlyIn256ColourMode) {
   test::ResourceState resources;
   resources.Install({{4500, TileBytes(64, 64, 4096)}, {4501, TileBytes(64, 64, 4096)}});
   LoadBackgroundTiles();
@@ -143,7 +143,6 @@ TEST(TileImage, BackgroundTilesOnlyIn256ColourMode) {
   LoadBackgroundTiles();
   EXPECT_EQ(panelTile, nullptr);
   EXPECT_EQ(frameTile, nullptr);
-  optForce256 = false;
 }
 
 }  // namespace

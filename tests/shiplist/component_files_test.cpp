@@ -28,9 +28,10 @@ Bytes TrueHullFile(size_t bytes) {
   return out;
 }
 
-class ComponentFilesTest : public ::testing::Test {
+class ComponentFilesTest : public test::FreshStateTest {
  protected:
   void SetUp() override {
+    FreshStateTest::SetUp();
     state_.Install({});
     gameDirectory = state_.dir().MakeDir("GAME");
     Write("engspec.dat",
@@ -40,7 +41,6 @@ class ComponentFilesTest : public ::testing::Test {
           test::ComponentFileOf({"Torp One", "", "", "", "", "", "", "", "", "Torp Ten"}, 10, 38));
     Write("truehull.dat", TrueHullFile(440));
   }
-  void TearDown() override { FreeHullSpecs(); }
   void Write(const std::string& name, const Bytes& bytes) {
     state_.dir().Write("GAME/" + name, bytes);
   }

@@ -5,6 +5,7 @@
 #include "shiplist/component_files.h"
 #include "shiplist/hull_file.h"
 #include "shiplist/ship_list.h"
+#include "support/fresh_state.h"
 #include "support/resource_fixture.h"
 #include "support/shiplist_bytes.h"
 #include "util/program_settings.h"
@@ -25,9 +26,10 @@ std::vector<std::string> HullNames() {
   return names;
 }
 
-class ShortNamesTest : public ::testing::Test {
+class ShortNamesTest : public test::FreshStateTest {
  protected:
   void SetUp() override {
+    FreshStateTest::SetUp();
     state_.Install({});
     gameDirectory = state_.dir().MakeDir("GAME");
     programDirectory = state_.dir().MakeDir("PROG");
@@ -39,7 +41,6 @@ class ShortNamesTest : public ::testing::Test {
     LoadHullSpecs();
     LoadComponentSpecs();
   }
-  void TearDown() override { FreeHullSpecs(); }
   void Write(const std::string& name, const test::Bytes& bytes) { state_.dir().Write(name, bytes); }
   void Write(const std::string& name, const std::string& text) { state_.dir().Write(name, text); }
   test::ResourceState state_;

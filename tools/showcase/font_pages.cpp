@@ -25,8 +25,8 @@ void Label(int x, int y, uint8_t font, uint8_t color, const std::string& text) {
 
 void DrawGlyphGrid(uint8_t slot) {
   ClearScreen(1);
-  textBackColor = -1;
-  textAccentColor = 2;
+  textBackColor = kNoTextBackground;
+  textAccentColor = kDefaultAccentColor;
   textAlignH = 0;
   textAlignV = 0;
   Label(8, 8, kDefaultFont, 15,
@@ -80,8 +80,8 @@ void Cross(int x, int y) {
 
 void Alignments() {
   ClearScreen(1);
-  textAccentColor = 2;
-  textBackColor = -1;
+  textAccentColor = kDefaultAccentColor;
+  textBackColor = kNoTextBackground;
   textAlignH = textAlignV = 0;
   Label(8, 8, kDefaultFont, 15, "Alignment: the red cross is the given point");
   const char* names[3] = {"left", "centre", "right"};
@@ -126,7 +126,7 @@ void Alignments() {
 
   // Special signs, fitted and field text with background.
   currentFont = kListFont;
-  textAccentColor = 2;
+  textAccentColor = kDefaultAccentColor;
   drawColor = 15;
   OutTextXY(14, 412,
             "12" + timesText + "Helix Cannon  " + approxText + "1,000 kt  speed " + geText +
@@ -142,7 +142,7 @@ void Alignments() {
   DrawNumberField(630, 436, 150, 1234567, " kt");
   textAlignH = 0;
   DrawTextField(300, 436, 150, "Field with back 6");
-  textBackColor = -1;
+  textBackColor = kNoTextBackground;
   currentFont = kDefaultFont;
 }
 

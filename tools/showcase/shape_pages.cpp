@@ -23,7 +23,7 @@ void Caption(int x, int y, const char* text) {
 
 void Shapes() {
   ClearScreen(1);
-  textBackColor = -1;
+  textBackColor = kNoTextBackground;
   DrawWindowFrame(10, 10, 300, 200, "Window frame, client colour 2", 81, 2);
   DrawWindowFrame(320, 10, 630, 200, "Client tiled light (256)", 100, kClientTiledLight);
   DrawWindowFrame(10, 210, 200, 330, "Tiled dark (257)", 81, kClientTiledDark);

@@ -99,7 +99,7 @@ void DrawRows(int current) {
     DrawTextField(kListLeft + kClassIconWidth, y, kListRight - kListLeft + 1 - kClassIconWidth,
                   text);
   }
-  textBackColor = -1;
+  textBackColor = kNoTextBackground;
   currentFont = kDefaultFont;
 }
 
@@ -118,7 +118,7 @@ void ShipListScreen(int hull, int damage = 0) {
   currentFont = kDefaultFont;
   textAlignH = textAlignV = 0;
   drawColor = 15;
-  textAccentColor = 2;
+  textAccentColor = kDefaultAccentColor;
   OutTextXY(15, 15, "All Ships:");
   DrawSunkenFrame(15, 49, 281, 370);
   DrawSunkenFrame(287, 15, 625, 44);

@@ -64,7 +64,7 @@ class TextList : public ListBox {
       DrawTextField(left, top + kListRowHeight * row, right - left, text);
     }
     currentFont = kDefaultFont;
-    textBackColor = -1;
+    textBackColor = kNoTextBackground;
   }
 
  private:
