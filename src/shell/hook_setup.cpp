@@ -6,7 +6,8 @@
 #include "devices/timer.h"
 #include "graphics/graphics_steps.h"
 #include "io/memory_guard.h"
-#include "ui/console_dialogs.h"
+#include "ui/dialogs/message_box.h"
+#include "ui/dialogs/question_box.h"
 #include "ui/input_state.h"
 #include "ui/window_stack.h"
 
@@ -38,7 +39,7 @@ void InstallProgramHooks() {
   SetGraphicsStep(GraphicsStepKind::kSetMouseShape, SetArrowShape);
   SetGraphicsStep(GraphicsStepKind::kDropMouse, DropMouse);
   SetGraphicsStep(GraphicsStepKind::kStopTimer, StopTimer);
-  // The console forms serve until the windowed dialogs exist.
+  // The dialogs are windows while graphics are up and console texts otherwise.
   SetConfigDialogs(MessageBox, AskYesNo);
   SetOutOfMemoryReport(ShowOutOfMemory);
 }

@@ -19,7 +19,8 @@
 #include "support/console_input.h"
 #include "support/resource_fixture.h"
 #include "support/test_exit.h"
-#include "ui/console_dialogs.h"
+#include "ui/dialogs/message_box.h"
+#include "ui/dialogs/question_box.h"
 #include "util/bytes.h"
 #include "util/program_settings.h"
 

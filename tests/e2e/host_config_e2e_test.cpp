@@ -1,5 +1,12 @@
+// The host configuration at start-up: the warning about a short configuration and
+// the question about the SRace file, shown as boxes on the graphics screen and
+// answered by the input script; afterwards the game directory holds exactly what
+// it held, less friday.dat after a yes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
 
 #include "e2e/hullcat_e2e.h"
@@ -9,8 +16,6 @@ namespace {
 
 const std::string kDefaultsSource =
     std::string(HULLCAT_SOURCE_DIR) + "/data/config/phost-defaults.src";
-const char* const kShortWarning = "I could only identify ";
-const char* const kSRaceQuestion = "Delete the SRace file? (Y/N) ";
 
 // A game directory with every ship-list file the program reads, at its size.
 void WriteShipList(const ScratchDir& game) {
@@ -32,25 +37,90 @@ std::string Lines(int count) {
   return text;
 }
 
+struct Traced {
+  int x = 0, y = 0;
+  std::string text;
+};
+
+// A headless run with an input script (none for an empty one) and the text trace.
+struct ScriptedRun {
+  RunResult result;
+  std::vector<Traced> drawn;
+
+  bool Shows(const std::string& text) const {
+    for (const Traced& t : drawn) {
+      if (t.text == text) return true;
+    }
+    return false;
+  }
+  // Everything drawn, one text after the other: wrapped lines join up again.
+  std::string AllText() const {
+    std::string all;
+    for (const Traced& t : drawn)
+      all += t.text;
+    return all;
+  }
+};
+
+ScriptedRun RunScripted(const std::vector<std::string>& arguments, const std::string& script,
+                        RunOptions options = {}) {
+  ScratchDir side;
+  if (!script.empty()) {
+    side.Write("input.txt", script);
+    options.env["HULLCAT_INPUT"] = side.File("input.txt");
+  }
+  options.env["HULLCAT_TRACE"] = side.File("trace.txt");
+  ScriptedRun run;
+  run.result = RunHullcat(arguments, options);
+  std::istringstream lines(ReadFileBytes(side.File("trace.txt")));
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    Traced t;
+    int font, color;
+    fields >> t.x >> t.y >> font >> color;
+    fields.get();
+    std::getline(fields, t.text);
+    run.drawn.push_back(t);
+  }
+  return run;
+}
+
+// Every file of the directory with a checksum of its bytes.
+std::map<std::string, uint64_t> Checksums(const ScratchDir& dir) {
+  std::map<std::string, uint64_t> sums;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (unsigned char c : ReadFileBytes(entry.path().string()))
+      hash = (hash ^ c) * 1099511628211ull;
+    sums[entry.path().filename().string()] = hash;
+  }
+  return sums;
+}
+
 TEST(HostConfigE2e, GoodConfigurationShowsNothing) {
   ScratchDir game;
   WriteShipList(game);
   CopyFile(kDefaultsSource, game.File("PCONFIG.SRC"));
-  RunResult r = RunHullcat({game.path(), "/t"});
-  EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.out.find("Warning"), std::string::npos) << r.out;
+  ScriptedRun run = RunScripted({game.path(), "/t"}, "");
+  EXPECT_EQ(run.result.exitCode, 0);
+  EXPECT_FALSE(run.Shows("Warning"));
 }
 
-TEST(HostConfigE2e, ShortConfigurationIsWarnedAbout) {
+TEST(HostConfigE2e, ShortConfigurationIsWarnedAboutInABox) {
   ScratchDir game;
   WriteShipList(game);
   game.Write("pconfig.src", Lines(69));
-  RunResult r = RunHullcat({game.path(), "/t"});
-  EXPECT_EQ(r.exitCode, 0);
-  EXPECT_NE(r.out.find("Warning: There seems to be something wrong with your PCONFIG.SRC. " +
-                       std::string(kShortWarning) + "69 lines."),
-            std::string::npos)
-      << r.out;
+  // Closed by Enter, and (with no script) by the end of the run.
+  for (const std::string script : {"wait 2\nEnter\n", ""}) {
+    ScriptedRun run = RunScripted({game.path(), "/t"}, script);
+    EXPECT_EQ(run.result.exitCode, 0) << script;
+    EXPECT_TRUE(run.Shows("Warning")) << script;
+    EXPECT_TRUE(run.Shows("OK")) << script;
+    EXPECT_NE(run.AllText().find("I could only identify 69 lines."), std::string::npos)
+        << run.AllText();
+    EXPECT_EQ(run.result.out.find("Warning"), std::string::npos) << run.result.out;
+  }
 }
 
 TEST(HostConfigE2e, WithoutGameDirectoryTheCurrentDirectoryIsRead) {
@@ -58,30 +128,65 @@ TEST(HostConfigE2e, WithoutGameDirectoryTheCurrentDirectoryIsRead) {
   WriteShipList(game);
   RunOptions options;
   options.workingDirectory = game.path();
-  RunResult r = RunHullcat({"/t"}, options);
-  EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.out.find("Warning"), std::string::npos) << r.out;
+  ScriptedRun run = RunScripted({"/t"}, "", options);
+  EXPECT_EQ(run.result.exitCode, 0);
+  EXPECT_FALSE(run.Shows("Warning"));
 
   game.Write("pconfig.src", Lines(3));
-  r = RunHullcat({"/t"}, options);
-  EXPECT_NE(r.out.find(std::string(kShortWarning) + "3 lines."), std::string::npos) << r.out;
+  run = RunScripted({"/t"}, "", options);
+  EXPECT_NE(run.AllText().find("I could only identify 3 lines."), std::string::npos)
+      << run.AllText();
 }
 
 // The question needs friday.dat to have been read at start-up (host type SRace).
-TEST(HostConfigE2e, SRaceFileQuestion) {
-  for (auto [answer, kept] : {std::pair{"n\n", true}, std::pair{"y\n", false}}) {
-    ScratchDir game;
+TEST(HostConfigE2e, SRaceFileQuestionAnsweredByKeyboardAndMouse) {
+  auto makeGame = [](const ScratchDir& game) {
     WriteShipList(game);
     CopyFile(kDefaultsSource, game.File("pconfig.src"));
     game.Write("FRIDAY.DAT", std::string(22, '\1'));
-    RunOptions options;
-    options.input = answer;
-    RunResult r = RunHullcat({game.path(), "/t"}, options);
-    EXPECT_EQ(r.exitCode, 0) << answer;
-    EXPECT_NE(r.out.find(kSRaceQuestion), std::string::npos) << r.out;
-    EXPECT_EQ(game.Exists("FRIDAY.DAT"), kept) << answer;
-    EXPECT_TRUE(game.Exists("pconfig.src"));
-    EXPECT_TRUE(game.Exists("HULLSPEC.DAT"));
+  };
+  // Where the answer buttons are: asked once and left with ESC.
+  Traced yes, no;
+  {
+    ScratchDir game;
+    makeGame(game);
+    ScriptedRun run = RunScripted({game.path(), "/t"}, "wait 2\nEsc\n");
+    for (const Traced& t : run.drawn) {
+      if (t.text == "Yes") yes = t;
+      if (t.text == "No") no = t;
+    }
+    ASSERT_FALSE(yes.text.empty());
+    ASSERT_FALSE(no.text.empty());
+    EXPECT_TRUE(run.Shows("Warning"));
+    EXPECT_TRUE(run.Shows("Delete the SRace file?"));
+  }
+  auto click = [](const Traced& label) {
+    return "click " + std::to_string(label.x + 4) + " " + std::to_string(label.y + 6) + "\n";
+  };
+  struct Case {
+    std::string name, script;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"y", "wait 2\ny\n", false},
+      {"n", "wait 2\nn\n", true},
+      {"Enter", "wait 2\nEnter\n", false},
+      {"Esc", "wait 2\nEsc\n", true},
+      {"a click on Yes", "wait 2\n" + click(yes), false},
+      {"a click on No", "wait 2\n" + click(no), true},
+      {"a click outside, then the end", "wait 2\nclick 5 5\n", true},
+      {"the end of the run", "", true},
+  };
+  for (const Case& c : cases) {
+    ScratchDir game;
+    makeGame(game);
+    std::map<std::string, uint64_t> expected = Checksums(game);
+    if (!c.kept) expected.erase("FRIDAY.DAT");
+    ScriptedRun run = RunScripted({game.path(), "/t"}, c.script);
+    EXPECT_EQ(run.result.exitCode, 0) << c.name << ": " << run.result.out;
+    EXPECT_TRUE(run.Shows("Delete the SRace file?")) << c.name;
+    EXPECT_EQ(Checksums(game), expected) << c.name;
+    EXPECT_EQ(run.result.out.find("(Y/N)"), std::string::npos) << c.name;
   }
 }
 

@@ -6,7 +6,9 @@
 #include "io/memory_guard.h"
 #include "support/console_input.h"
 #include "support/test_exit.h"
-#include "ui/console_dialogs.h"
+#include "ui/dialogs/console_dialogs.h"
+#include "ui/dialogs/message_box.h"
+#include "ui/dialogs/question_box.h"
 
 namespace hullcat {
 namespace {
@@ -26,7 +28,7 @@ TEST(ConsoleDialogs, MessageBoxWritesTitleAndText) {
            {"one\r\ntwo\r", "T", "T: one\r\ntwo\r\n\n"},
            {"x", std::string(70, 't'), std::string(63, 't') + ": x\n"},
        }) {
-    EXPECT_EQ(CaptureStdout([&] { MessageBox(c.text, c.title); }), c.expected) << c.text;
+    EXPECT_EQ(CaptureStdout([&] { ConsoleMessageBox(c.text, c.title); }), c.expected) << c.text;
   }
 }
 
@@ -61,7 +63,8 @@ TEST(ConsoleDialogs, QuestionBoxAnswers) {
        }) {
     ConsoleInput input(c.keys);
     int answer = -1;
-    std::string out = CaptureStdout([&] { answer = QuestionBox("Go on?", "Ask", c.labels); });
+    std::string out =
+        CaptureStdout([&] { answer = ConsoleQuestionBox("Go on?", "Ask", c.labels); });
     EXPECT_EQ(answer, c.answer) << c.labels << " / " << c.keys;
     std::string prompt = out.substr(0, out.find(") ") + 2);
     EXPECT_EQ(out.substr(prompt.size()), c.echoed) << c.labels << " / " << c.keys;

@@ -1,9 +1,8 @@
-#include "ui/console_dialogs.h"
+#include "ui/dialogs/console_dialogs.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "io/memory_guard.h"
 #include "platform/host/console.h"
 #include "util/strings.h"
 
@@ -20,10 +19,6 @@ constexpr uint16_t kCharMask = 0x00FF;
 
 constexpr char kCarriageReturn = '\r';
 constexpr char kLineFeed = '\n';
-
-const char* const kDefaultMessageTitle = "Error";
-const char* const kYesNoLabels = "Yes No";
-const char* const kOutOfMemoryText = "Out of memory";
 
 // The text as the console shows it: a CR that does not already start a CR LF pair
 // gets the line end after it.
@@ -43,34 +38,18 @@ char UpperChar(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-std::vector<std::string> QuestionWords(std::string_view labels) {
-  std::vector<std::string> words;
-  std::string rest = CutString(labels, kMaxQuestionLabelsLength);
-  while (static_cast<int>(words.size()) < kMaxQuestionWords) {
-    TrimSpaces(rest);
-    if (rest.empty()) break;
-    size_t end = rest.find(' ');
-    if (end == std::string::npos) end = rest.size();
-    words.push_back(CutString(rest.substr(0, end), kMaxQuestionWordLength));
-    rest.erase(0, end);
-  }
-  return words;
-}
-
 void EraseLastCharacter() {
   platform::ConsoleWrite("\b \b");
 }
 
 }  // namespace
 
-void MessageBox(std::string_view text, std::string_view title) {
-  std::string shownTitle = CutString(title, kMaxDialogTitleLength);
-  if (shownTitle.empty()) shownTitle = kDefaultMessageTitle;
-  platform::ConsoleWriteLine(shownTitle + ": " + ConsoleText(text));
+void ConsoleMessageBox(std::string_view text, std::string_view title) {
+  platform::ConsoleWriteLine(MessageTitle(title) + ": " + ConsoleText(text));
 }
 
-int16_t QuestionBox(std::string_view text, std::string_view title, std::string_view labels) {
-  std::vector<std::string> words = QuestionWords(labels);
+int16_t ConsoleQuestionBox(std::string_view text, std::string_view title, std::string_view labels) {
+  std::vector<std::string> words = SplitQuestionWords(labels);
   if (words.empty()) return 0;
   std::string prompt = CutString(title, kMaxDialogTitleLength) + ": " + ConsoleText(text) + " (";
   for (size_t j = 0; j < words.size(); ++j) {
@@ -93,14 +72,6 @@ int16_t QuestionBox(std::string_view text, std::string_view title, std::string_v
       }
     }
   }
-}
-
-bool AskYesNo(std::string_view text, std::string_view title) {
-  return QuestionBox(text, CutString(title, kMaxDialogTitleLength), kYesNoLabels) == 1;
-}
-
-void ShowOutOfMemory() {
-  MessageBox(kOutOfMemoryText, "");
 }
 
 uint16_t ReadKeyUpper() {

@@ -1,0 +1,71 @@
+#include "ui/dialogs/message_box.h"
+
+#include <algorithm>
+
+#include "graphics/draw_state.h"
+#include "graphics/graphics_mode.h"
+#include "graphics/text.h"
+#include "graphics/viewport.h"
+#include "ui/dialogs/console_dialogs.h"
+#include "ui/dialogs/dialog_texts.h"
+#include "ui/dialogs/dialog_wait.h"
+#include "ui/dialogs/message_window.h"
+#include "ui/input_state.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/key_table.h"
+#include "ui/window_stack.h"
+
+namespace hullcat {
+
+namespace {
+
+constexpr int kMinTextWidth = 120;
+constexpr int kMaxTextWidth = 440;
+constexpr int kWindowExtraWidth = 45;
+constexpr int kButtonRoom = 30;
+constexpr int16_t kMessageFrameColor = 65;
+constexpr int kOkLeft = 280;
+constexpr int kOkAboveBottom = 40;
+constexpr int kOkWidth = 80;
+constexpr int kOkHeight = 25;
+
+const char* const kOutOfMemoryText = "Out of memory";
+
+// The box lives in this function's frame: it leaves the stack without being
+// deleted, and what it covered is painted again.
+void TakeOffStack(MessageWindow& window) {
+  SetClip(window.left, window.top, window.right, window.bottom);
+  HidePointer();
+  topWindow = window.below;
+  window.below = nullptr;
+  window.SetState(sfVisible, false);
+  if (topWindow != nullptr) RepaintStack(topWindow);
+  ResetClip();
+  ForceMouseEvent();
+}
+
+}  // namespace
+
+void MessageBox(std::string_view text, std::string_view title) {
+  if (!graphicsActive) {
+    ConsoleMessageBox(text, title);
+    return;
+  }
+  currentFont = kDefaultFont;
+  const int textWidth = std::clamp(TextWidth(text), kMinTextWidth, kMaxTextWidth);
+  const MessageText message(text);
+  MessageWindow window(textWidth + kWindowExtraWidth, kButtonRoom, MessageTitle(title), &message,
+                       kMessageFrameColor, kDefaultFont);
+  Insert(&window, new Button(cmOk, kOkLeft, window.bottom - kOkAboveBottom, kOkWidth, kOkHeight,
+                             "OK", 0, kbSpace));
+  Insert(&window, new KeyTable());
+  OpenWindow(&window, true);
+  WaitForOkOrCancel(true);
+  TakeOffStack(window);
+}
+
+void ShowOutOfMemory() {
+  MessageBox(kOutOfMemoryText, "");
+}
+
+}  // namespace hullcat

@@ -1,0 +1,94 @@
+#include "ui/dialogs/question_box.h"
+
+#include <algorithm>
+
+#include "graphics/draw_state.h"
+#include "graphics/graphics_mode.h"
+#include "graphics/text.h"
+#include "ui/dialogs/console_dialogs.h"
+#include "ui/dialogs/dialog_texts.h"
+#include "ui/get_event.h"
+#include "ui/widgets/button.h"
+#include "ui/window_stack.h"
+#include "util/strings.h"
+
+namespace hullcat {
+
+namespace {
+
+constexpr int kMaxTextWidth = 440;
+constexpr int kWidthPerWord = 85;
+constexpr int kButtonMargin = 55;
+constexpr int kMaxWidth = 590;  // the screen less 50
+constexpr int kMaxButtonWidth = 85;
+constexpr int kButtonGap = 10;
+constexpr int kButtonCentre = 315;
+constexpr int kButtonAboveBottom = 40;
+constexpr int kButtonHeight = 25;
+constexpr int kWindowExtraWidth = 45;
+constexpr int kButtonRoom = 30;
+constexpr int16_t kMessageFrameColor = 65;
+
+const char* const kYesNoLabels = "Yes No";
+
+int16_t UpperKey(char c) {
+  const auto key = static_cast<int16_t>(static_cast<uint8_t>(c));
+  return key >= 'a' && key <= 'z' ? static_cast<int16_t>(key - 'a' + 'A') : key;
+}
+
+int16_t WaitForAnswer(int16_t words) {
+  for (;;) {
+    Event event;
+    GetEvent(gfKeys, event);
+    if (event.kind == evKey) {
+      if (event.code == kbEnter || event.code == kbSpace) return 1;
+      if (event.code == kbEsc) return words;
+    } else if (event.kind == evCommand && event.code >= 1 && event.code <= words) {
+      return event.code;
+    }
+  }
+}
+
+}  // namespace
+
+MessageWindow* MakeQuestionWindow(const MessageText& message, std::string_view title,
+                                  const std::vector<std::string>& words) {
+  const int count = static_cast<int>(words.size());
+  currentFont = kDefaultFont;
+  int width = std::min(TextWidth(message.view()), kMaxTextWidth);
+  const int need = std::min(kWidthPerWord * count + kButtonMargin, kMaxWidth);
+  width = std::max(width, need);
+  const int buttonWidth = std::min((width - kButtonMargin) / count, kMaxButtonWidth);
+  auto* window = new MessageWindow(width + kWindowExtraWidth, kButtonRoom, title, &message,
+                                   kMessageFrameColor, kDefaultFont);
+  if (window == nullptr) return nullptr;
+  const int firstLeft = kButtonCentre - count * buttonWidth / 2;
+  for (int j = 0; j < count; ++j) {
+    const std::string& word = words[static_cast<size_t>(j)];
+    Insert(window, new Button(static_cast<int16_t>(j + 1), firstLeft + j * buttonWidth,
+                              window->bottom - kButtonAboveBottom, buttonWidth - kButtonGap,
+                              kButtonHeight, word, 0, UpperKey(word[0])));
+  }
+  return window;
+}
+
+int16_t QuestionBox(std::string_view text, std::string_view title, std::string_view labels) {
+  const std::vector<std::string> words = SplitQuestionWords(labels);
+  if (words.empty()) return 0;
+  if (!graphicsActive) return ConsoleQuestionBox(text, title, labels);
+  const auto count = static_cast<int16_t>(words.size());
+  const MessageText message(text);
+  MessageWindow* window = MakeQuestionWindow(message, title, words);
+  // Without memory for the box the question counts as answered with ESC.
+  if (window == nullptr) return count;
+  OpenWindow(window, true);
+  const int16_t answer = WaitForAnswer(count);
+  CloseWindow(cwRepaint);
+  return answer;
+}
+
+bool AskYesNo(std::string_view text, std::string_view title) {
+  return QuestionBox(text, CutString(title, kMaxDialogTitleLength), kYesNoLabels) == 1;
+}
+
+}  // namespace hullcat
