@@ -197,14 +197,13 @@ TEST(HostConfigE2e, ASRaceQuestionAfterARequestToEndKeepsTheFile) {
   ScratchDir game;
   CopyFile(kDefaultsSource, game.File("pconfig.src"));
   game.Write("FRIDAY.DAT", std::string(22, '\1'));
-  game.Write("input.txt", std::string("quit\n"));
   RunOptions options;
   options.input = "y\n";
-  options.env = {{"HULLCAT_INPUT", game.File("input.txt")}};
-  RunResult r = RunHullcat({game.path()}, options);
-  EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_NE(r.out.find(std::string(kSRaceQuestion) + "N\n"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("Thank you for using Vantor."), std::string::npos) << r.out;
+  ScriptedRun run = RunScripted({game.path()}, "quit\n", options);
+  EXPECT_EQ(run.result.exitCode, 0) << run.result.err;
+  EXPECT_TRUE(run.Shows("Delete the SRace file?"));
+  EXPECT_NE(run.result.out.find("Thank you for using Vantor."), std::string::npos)
+      << run.result.out;
   EXPECT_TRUE(game.Exists("FRIDAY.DAT"));
 }
 

@@ -46,18 +46,26 @@ TEST(HostFilesE2e, ADeepGameDirectoryServesItsOwnFiles) {
   EXPECT_EQ(r.out, std::string(kLoading) + "\rFATAL: Invalid Hull specification file.\n");
   std::remove((game + "hullspec.dat").c_str());
 
+  // The warning and the question are boxes on the screen: the text trace shows
+  // them, the input script answers.
+  ScratchDir side;
+  RunOptions boxes;
+  boxes.env = {{"HULLCAT_TRACE", side.File("trace.txt")},
+               {"HULLCAT_INPUT", side.File("input.txt")}};
+  side.Write("input.txt", std::string("wait 2\nEnter\n"));
   WriteFileBytes(game + "pconfig.src", Lines(10));
-  r = RunHullcat({game, "/t"});
+  r = RunHullcat({game, "/t"}, boxes);
   EXPECT_EQ(r.exitCode, 0) << r.out;
-  EXPECT_NE(r.out.find("I could only identify 10 lines."), std::string::npos) << r.out;
+  EXPECT_NE(ReadFileBytes(side.File("trace.txt")).find(" 15 Warning\n"), std::string::npos);
 
+  std::remove(side.File("trace.txt").c_str());
+  side.Write("input.txt", std::string("wait 2\ny\n"));
   WriteFileBytes(game + "pconfig.src", Lines(80));
   WriteFileBytes(game + "friday.dat", std::string(22, '\1'));
-  RunOptions answerYes;
-  answerYes.input = "y";
-  r = RunHullcat({game, "/t"}, answerYes);
+  r = RunHullcat({game, "/t"}, boxes);
   EXPECT_EQ(r.exitCode, 0) << r.out;
-  EXPECT_NE(r.out.find("Delete the SRace file? (Y/N) Y"), std::string::npos) << r.out;
+  EXPECT_NE(ReadFileBytes(side.File("trace.txt")).find(" Delete the SRace file?\n"),
+            std::string::npos);
   EXPECT_NE(access((game + "friday.dat").c_str(), F_OK), 0);
 }
 
