@@ -4,6 +4,7 @@
 #include <new>
 
 #include "hullfunc/basic_functions.h"
+#include "hullfunc/position_index.h"
 #include "io/fatal_error.h"
 #include "io/memory.h"
 #include "shiplist/ship_list.h"
@@ -36,10 +37,15 @@ constexpr DefaultAssignment kDefaultAssignments[] = {
 constexpr int kDefaultCloakHulls[] = {21, 22, 25, 26, 27, 28, 32, 33, 36, 38, 43, 44, 45, 46, 47};
 
 AssignmentList* lists = nullptr;
+// One index per list, by function and kind: the reader looks an assignment up for
+// every selected hull on every line, so a search through the list would make big
+// files cost the square of their length.
+PositionIndex* listIndexes = nullptr;
 int listCount = 0;
 RestrictedFunction* restricted = nullptr;
 uint32_t restrictedCount = 0;
 uint32_t restrictedRoom = 0;
+PositionIndex restrictedIndex;
 
 // Doubles the room of a block of `room` elements (or gives it `firstRoom`), ending
 // the program when the heap has no space for it.
@@ -52,11 +58,32 @@ void Grow(T*& block, uint32_t& room, uint32_t firstRoom) {
   room = newRoom;
 }
 
-Assignment* Find(AssignmentList& list, int function, uint8_t kind) {
-  for (uint32_t i = 0; i < list.count; ++i) {
-    if (list.items[i].function == function && list.items[i].kind == kind) return &list.items[i];
-  }
-  return nullptr;
+uint32_t AssignmentKey(uint16_t function, uint8_t kind) {
+  return static_cast<uint32_t>(function) << 8 | kind;
+}
+
+uint32_t RestrictedKey(uint16_t basic, uint16_t levels) {
+  return static_cast<uint32_t>(basic) << 16 | levels;
+}
+
+Assignment* Find(int list, int function, uint8_t kind) {
+  // Numbers outside 16 bits are never stored, so they are never found.
+  if (function < 0 || function > 0xFFFF) return nullptr;
+  const AssignmentList& l = lists[list];
+  int64_t position = FindPosition(
+      listIndexes[list], AssignmentKey(static_cast<uint16_t>(function), kind),
+      [&l](uint32_t i) { return AssignmentKey(l.items[i].function, l.items[i].kind); });
+  return position < 0 ? nullptr : &l.items[position];
+}
+
+// Grows list `list` and its index together.
+void GrowList(int list) {
+  AssignmentList& l = lists[list];
+  Grow(l.items, l.capacity, kFirstListRoom);
+  bool indexed = RebuildIndex(listIndexes[list], l.capacity, l.count, [&l](uint32_t i) {
+    return AssignmentKey(l.items[i].function, l.items[i].kind);
+  });
+  if (!indexed) FatalError(kOutOfMemory);
 }
 
 }  // namespace
@@ -70,51 +97,76 @@ void InitHullFunctions() {
   for (int i = 0; i < count; ++i)
     new (&lists[i]) AssignmentList{nullptr, 0, 0};
   listCount = count;
+  void* indexBlock = AllocZeroed(static_cast<uint32_t>(count) * sizeof(PositionIndex));
+  if (indexBlock == nullptr) FatalError(kOutOfMemory);
+  listIndexes = static_cast<PositionIndex*>(indexBlock);
+  for (int i = 0; i < count; ++i)
+    new (&listIndexes[i]) PositionIndex{};
 }
 
 void ReleaseHullFunctions() {
-  for (int i = 0; i < listCount; ++i)
+  for (int i = 0; i < listCount; ++i) {
     FreeBlock(lists[i].items);
+    if (listIndexes != nullptr) ReleaseIndex(listIndexes[i]);
+  }
   FreeBlock(lists);
   lists = nullptr;
+  FreeBlock(listIndexes);
+  listIndexes = nullptr;
   listCount = 0;
   FreeBlock(restricted);
   restricted = nullptr;
   restrictedCount = 0;
   restrictedRoom = 0;
+  ReleaseIndex(restrictedIndex);
 }
 
 void AddAssignment(int list, int function, uint16_t add, uint16_t remove, uint8_t kind) {
   if (list < 0 || list >= listCount) return;
-  AssignmentList& l = lists[list];
-  if (Assignment* existing = Find(l, function, kind)) {
+  if (Assignment* existing = Find(list, function, kind)) {
     existing->players = static_cast<uint16_t>((existing->players | add) & ~remove);
     return;
   }
   uint16_t players = static_cast<uint16_t>(add & ~remove);
   if (players == 0) return;
-  if (l.count == l.capacity) Grow(l.items, l.capacity, kFirstListRoom);
-  l.items[l.count++] = Assignment{static_cast<uint16_t>(function), players, kind};
+  AssignmentList& l = lists[list];
+  if (l.count == l.capacity) GrowList(list);
+  // The number is stored in 16 bits, as the store always has.
+  const Assignment added{static_cast<uint16_t>(function), players, kind};
+  InsertPosition(listIndexes[list], AssignmentKey(added.function, kind), l.count);
+  l.items[l.count++] = added;
 }
 
 int RegisterFunction(int basic, uint16_t levels) {
   if (!IsBasicFunction(basic)) return -1;
   uint16_t mask = levels & kAllLevels;
   if (mask == kAllLevels) return basic;
-  for (uint32_t k = 0; k < restrictedCount; ++k) {
-    if (restricted[k].basic == basic && restricted[k].levels == mask) {
-      return kRestrictedFunctionBase + static_cast<int>(k) + 1;
-    }
-  }
+  auto keyAt = [](uint32_t k) { return RestrictedKey(restricted[k].basic, restricted[k].levels); };
+  const uint32_t key = RestrictedKey(static_cast<uint16_t>(basic), mask);
+  int64_t k = FindPosition(restrictedIndex, key, keyAt);
+  if (k >= 0) return kRestrictedFunctionBase + static_cast<int>(k) + 1;
   if (restrictedCount >= static_cast<uint32_t>(kMaxRestrictedFunctions)) return -1;
-  if (restrictedCount == restrictedRoom) Grow(restricted, restrictedRoom, kFirstTableRoom);
+  if (restrictedCount == restrictedRoom) {
+    Grow(restricted, restrictedRoom, kFirstTableRoom);
+    if (!RebuildIndex(restrictedIndex, restrictedRoom, restrictedCount, keyAt))
+      FatalError(kOutOfMemory);
+  }
+  InsertPosition(restrictedIndex, key, restrictedCount);
   restricted[restrictedCount++] = RestrictedFunction{static_cast<uint16_t>(basic), mask};
   return kRestrictedFunctionBase + static_cast<int>(restrictedCount);
 }
 
 void ClearAssignments() {
-  for (int i = 0; i < listCount; ++i)
-    lists[i].count = 0;
+  for (int i = 0; i < listCount; ++i) {
+    // Last in, first out: each removal leaves the others' probe sequences whole,
+    // and the cost is that of what the list held.
+    AssignmentList& l = lists[i];
+    while (l.count > 0) {
+      --l.count;
+      RemoveLastPosition(listIndexes[i],
+                         AssignmentKey(l.items[l.count].function, l.items[l.count].kind), l.count);
+    }
+  }
 }
 
 void AddDefaultAssignments() {
@@ -137,13 +189,13 @@ void PromoteUniversalFunctions() {
     if (candidate.kind != kAssignedToHull) continue;
     uint16_t mask = candidate.players & kAllPlayers;
     for (int h = 2; h <= lastHull && mask != 0; ++h) {
-      const Assignment* other = Find(lists[h], candidate.function, kAssignedToHull);
+      const Assignment* other = Find(h, candidate.function, kAssignedToHull);
       mask = other == nullptr ? 0 : static_cast<uint16_t>(mask & other->players);
     }
     if (mask == 0) continue;
     AddAssignment(kUniversalList, candidate.function, mask, 0, kUniversal);
     for (int h = 1; h <= lastHull; ++h) {
-      Assignment* same = Find(lists[h], candidate.function, kAssignedToHull);
+      Assignment* same = Find(h, candidate.function, kAssignedToHull);
       if (same != nullptr && same->players == mask) same->players = 0;
     }
   }

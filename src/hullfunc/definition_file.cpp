@@ -26,6 +26,7 @@ struct ReadingState {
   uint16_t levels = kAllLevels;
   int function = -1;
   HullSelection hulls;
+  UpperHullNames hullNames;
 };
 
 void AssignCurrentFunction(ReadingState& state, std::string_view list, bool races) {
@@ -53,7 +54,7 @@ void ApplyKeyLine(ReadingState& state, std::string_view key, std::string_view va
       state.toShips = false;
     }
   } else if (KeywordMatches(key, "Hull")) {
-    state.hulls = ParseHullList(value);
+    state.hulls = ParseHullList(value, state.hullNames);
   } else if (KeywordMatches(key, "Function")) {
     state.function = FindBasicFunction(value);
   } else if (KeywordMatches(key, "RacesAllowed")) {

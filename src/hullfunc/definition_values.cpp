@@ -63,11 +63,11 @@ void SelectNumberItem(std::string_view item, HullSelection& selection) {
     selection.set(static_cast<size_t>(h));
 }
 
-void SelectNamedHull(std::string_view item, HullSelection& selection) {
+void SelectNamedHull(std::string_view item, UpperHullNames& names, HullSelection& selection) {
   if (hullSpecs == nullptr) return;
   const std::string wanted = UpperCaseText(item);
   for (int h = 1; h <= hullCount; ++h) {
-    if (UpperCaseText(hullSpecs[h].Name()).starts_with(wanted)) {
+    if (names.Name(h).starts_with(wanted)) {
       selection.set(static_cast<size_t>(h));
       return;
     }
@@ -85,6 +85,18 @@ uint16_t PlayerBits(int64_t n, bool races) {
 
 }  // namespace
 
+const std::string& UpperHullNames::Name(int hull) {
+  if (!made_) {
+    names_.assign(1, std::string());
+    for (int h = 1; h <= hullCount; ++h)
+      names_.push_back(hullSpecs == nullptr ? std::string() : UpperCaseText(hullSpecs[h].Name()));
+    made_ = true;
+  }
+  static const std::string kNone;
+  return hull >= 1 && static_cast<size_t>(hull) < names_.size() ? names_[static_cast<size_t>(hull)]
+                                                                : kNone;
+}
+
 bool KeywordMatches(std::string_view text, std::string_view keyword) {
   if (keyword.empty() || keyword.size() > text.size()) return false;
   for (size_t i = 0; i < keyword.size(); ++i) {
@@ -98,7 +110,7 @@ bool KeywordMatches(std::string_view text, std::string_view keyword) {
   return next >= 'a' && next <= 'z';
 }
 
-HullSelection ParseHullList(std::string_view value) {
+HullSelection ParseHullList(std::string_view value, UpperHullNames& names) {
   HullSelection selection;
   size_t start = 0;
   for (;;) {
@@ -112,7 +124,7 @@ HullSelection ParseHullList(std::string_view value) {
       for (int h = 1; h <= hullCount; ++h)
         selection.set(static_cast<size_t>(h));
     } else {
-      SelectNamedHull(item, selection);
+      SelectNamedHull(item, names, selection);
     }
     if (comma == std::string_view::npos) break;
     start = comma + 1;

@@ -4,7 +4,9 @@
 
 #include <bitset>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace hullcat {
 
@@ -16,11 +18,23 @@ bool KeywordMatches(std::string_view text, std::string_view keyword);
 // Hull numbers 0 to 255.
 using HullSelection = std::bitset<256>;
 
+// The names of the loaded hulls in upper case, made on first use: a file's lines
+// compare against them many times, so each name is upper-cased once per file.
+class UpperHullNames {
+ public:
+  // Hull 1 to hullCount.
+  const std::string& Name(int hull);
+
+ private:
+  std::vector<std::string> names_;
+  bool made_ = false;
+};
+
 // A comma-separated list of hull numbers ("5", "5x" as 5), ranges ("5-7", "1 - 3";
 // none when the first is larger), "*" for all hulls, and name prefixes (the first
 // hull whose name starts with the item, without regard to case). Numbers outside
 // 1 to hullCount select nothing; empty items are skipped.
-HullSelection ParseHullList(std::string_view value);
+HullSelection ParseHullList(std::string_view value, UpperHullNames& names);
 
 // The players a player or race list gives and takes away.
 struct PlayerChange {

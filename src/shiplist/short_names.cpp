@@ -92,10 +92,16 @@ void ApplyEntry(int kind, const std::string& key, const std::string& value, Shor
     marks.assignedMarks.Add(kind, index);
     return;
   }
+  std::vector<std::string>& names = marks.upperNames[static_cast<size_t>(kind)];
+  if (names.size() != static_cast<size_t>(count) + 1) {
+    names.assign(1, std::string());
+    for (int n = 1; n <= count; ++n)
+      names.push_back(UpperCaseText(ComponentName(kind, n)));
+  }
   const std::string wanted = UpperCaseText(key);
   for (int n = 1; n <= count; ++n) {
     if (marks.assignedMarks.Contains(kind, n)) continue;
-    if (UpperCaseText(ComponentName(kind, n)) != wanted) continue;
+    if (names[static_cast<size_t>(n)] != wanted) continue;
     SetShortName(kind, n, value);
     marks.assignedMarks.Add(kind, n);
   }

@@ -78,8 +78,9 @@ TEST(DefinitionValues, HullLists) {
       {"", {}},
       {"-3", {}},
   };
+  UpperHullNames names;
   for (const Case& c : cases)
-    EXPECT_EQ(Selected(ParseHullList(c.value)), c.hulls) << c.value;
+    EXPECT_EQ(Selected(ParseHullList(c.value, names)), c.hulls) << c.value;
 }
 
 TEST(DefinitionValues, PlayerAndRaceLists) {
