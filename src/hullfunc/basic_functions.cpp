@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "config/host_stores.h"
 #include "util/strings.h"
@@ -121,8 +122,15 @@ int FindBasicFunction(std::string_view text) {
   }
   if (text.empty()) return -1;
   const std::string wanted = UpperCaseText(text);
+  // The names in upper case, made once: a definition file asks on every line.
+  static const std::vector<std::string> kUpperNames = [] {
+    std::vector<std::string> names;
+    for (const auto& function : kBasicFunctions)
+      names.push_back(UpperCaseText(function.name));
+    return names;
+  }();
   for (int id = kFirstBasicFunction; id <= kLastBasicFunction; ++id) {
-    if (UpperCaseText(kBasicFunctions[id].name).starts_with(wanted)) return id;
+    if (kUpperNames[static_cast<size_t>(id)].starts_with(wanted)) return id;
   }
   return -1;
 }

@@ -27,8 +27,14 @@ inline uint32_t SlotCount(const PositionIndex& index) {
 }
 
 inline uint32_t HomeSlot(const PositionIndex& index, uint32_t key) {
-  // Fibonacci hashing: the top bits of the product spread neighbouring keys.
-  return static_cast<uint32_t>((key * 2654435761u) >> (32 - index.slotBits));
+  // Keys are often regular (function numbers in a row, shifted); a full mix of
+  // the bits keeps them from piling up in neighbouring slots.
+  key ^= key >> 16;
+  key *= 0x7FEB352Du;
+  key ^= key >> 15;
+  key *= 0x846CA68Bu;
+  key ^= key >> 16;
+  return key >> (32 - index.slotBits);
 }
 
 }  // namespace position_index
