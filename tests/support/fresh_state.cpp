@@ -11,6 +11,7 @@
 #include "shiplist/shiplist_state.h"
 #include "ui/ui_state.h"
 #include "util/util_state.h"
+#include "viewer/viewer_state.h"
 
 namespace hullcat::test {
 
@@ -22,6 +23,7 @@ using Reset = void (*)();
 // layers below is given back before those are reset.
 constexpr Reset kResets[] = {
     ResetBrowseState,              // shell
+    ResetViewerState,              // viewer
     ResetDetailPanel,              // ship description texts
     ReleaseHullFunctions,          // hullfunc
     ResetConfigState,              // config

@@ -1,0 +1,114 @@
+#include "viewer/text_document.h"
+
+#include "io/line_reader.h"
+#include "io/memory.h"
+#include "io/memory_guard.h"
+#include "util/strings.h"
+
+namespace hullcat {
+
+namespace {
+
+constexpr char kTab = 9;
+constexpr uint32_t kLineTableBytes = kMaxTextLines * sizeof(uint8_t*);
+constexpr uint32_t kMarkBytes = 2 * kMaxTextLines;
+
+// A row of one character repeated, "=" or "-", marks the line above it.
+LineMark UnderlineMark(std::string_view line) {
+  if (line.empty() || (line[0] != '=' && line[0] != '-')) return kPlainLine;
+  if (line.find_first_not_of(line[0]) != std::string_view::npos) return kPlainLine;
+  return line[0] == '=' ? kHeadingLine : kUnderlinedLine;
+}
+
+}  // namespace
+
+void ExpandTabs(std::string& line) {
+  // p is the 1-based position; a TAB off a stop gets a space before it and is looked
+  // at again one place further on.
+  for (size_t p = 1; p <= line.size(); ++p) {
+    if (line[p - 1] != kTab) continue;
+    if (p % kTabStop == 0) {
+      line[p - 1] = ' ';
+    } else {
+      line.insert(p - 1, 1, ' ');
+      if (line.size() > kMaxStringLength) line.resize(kMaxStringLength);
+    }
+  }
+}
+
+TextDocument::~TextDocument() {
+  Free();
+}
+
+bool TextDocument::Allocate() {
+  Free();
+  textLines_ = static_cast<uint8_t**>(AllocZeroed(kLineTableBytes));
+  lineMarks_ = static_cast<uint8_t*>(AllocZeroed(kMarkBytes));
+  if (textLines_ == nullptr || lineMarks_ == nullptr) {
+    Free();
+    return false;
+  }
+  return true;
+}
+
+void TextDocument::Free() {
+  if (textLines_ != nullptr) {
+    for (int i = 0; i < lineCount_; ++i)
+      DisposeString(textLines_[i]);
+  }
+  FreeBlock(textLines_);
+  FreeBlock(lineMarks_);
+  textLines_ = nullptr;
+  lineMarks_ = nullptr;
+  lineCount_ = 0;
+}
+
+LoadStop TextDocument::Load(Stream& stream) {
+  LineReader reader;
+  LineReader::Start(stream, reader);
+  LoadStop stop = kLoadGoOn;
+  std::string line;
+  while (ioStatus == 0 && stop == kLoadGoOn) {
+    ReadLine(stream, line, reader, kFormFeed);
+    ExpandTabs(line);
+    stop = AddLine(line);
+  }
+  return stop;
+}
+
+LoadStop TextDocument::AddLine(std::string line) {
+  if (textLines_ == nullptr || lineCount_ >= kMaxTextLines) return kLoadTooManyLines;
+  while (!line.empty() && line.back() == ' ')
+    line.pop_back();
+  if (lineCount_ > 0) {
+    if (const LineMark mark = UnderlineMark(line); mark != kPlainLine) {
+      lineMarks_[lineCount_ - 1] = mark;
+      return kLoadGoOn;
+    }
+  }
+  ++lineCount_;
+  if (line.empty()) return kLoadGoOn;
+  if (!EnsureMemory(static_cast<int32_t>(line.size() + 1), kFailSilently)) return kLoadOutOfMemory;
+  textLines_[lineCount_ - 1] = NewString(line);
+  return textLines_[lineCount_ - 1] != nullptr ? kLoadGoOn : kLoadOutOfMemory;
+}
+
+std::string_view TextDocument::Line(int n) const {
+  if (!Valid(n) || textLines_[n - 1] == nullptr) return {};
+  const uint8_t* p = textLines_[n - 1];
+  return std::string_view(reinterpret_cast<const char*>(p + 1), p[0]);
+}
+
+LineMark TextDocument::Mark(int n) const {
+  return Valid(n) ? static_cast<LineMark>(lineMarks_[n - 1]) : kPlainLine;
+}
+
+int TextDocument::MatchColumn(int n) const {
+  return Valid(n) ? lineMarks_[kMaxTextLines + n - 1] : 0;
+}
+
+void TextDocument::SetMatchColumn(int n, int column) {
+  if (Valid(n)) lineMarks_[kMaxTextLines + n - 1] = static_cast<uint8_t>(column);
+}
+
+}  // namespace hullcat

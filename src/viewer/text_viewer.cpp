@@ -1,0 +1,111 @@
+#include "viewer/text_viewer.h"
+
+#include <string>
+
+#include "io/data_files.h"
+#include "io/memory_guard.h"
+#include "platform/host/dos_files.h"
+#include "ui/console_dialogs.h"
+#include "ui/event.h"
+#include "ui/get_event.h"
+#include "ui/wait_window.h"
+#include "ui/window_stack.h"
+#include "util/strings.h"
+#include "viewer/text_document.h"
+#include "viewer/text_view_window.h"
+#include "viewer/viewer_state.h"
+
+namespace hullcat {
+
+namespace {
+
+constexpr size_t kMaxTruncationMessageLength = 63;
+
+// The file being shown: the data file stream or a stream of its own.
+class OpenedText {
+ public:
+  explicit OpenedText(std::string_view path) {
+    if (!HasDirectory(path)) {
+      OpenDataFile(path, 0);
+      stream_ = dataStream;
+      isDataFile_ = stream_ != nullptr;
+    }
+    if (stream_ == nullptr) stream_ = OpenFileStream(path, platform::kOpenReadOnly);
+  }
+  ~OpenedText() { Close(); }
+  OpenedText(const OpenedText&) = delete;
+  OpenedText& operator=(const OpenedText&) = delete;
+
+  Stream* stream() const { return stream_; }
+  void Close() {
+    if (isDataFile_) {
+      CloseDataFile();
+    } else {
+      delete stream_;
+    }
+    stream_ = nullptr;
+    isDataFile_ = false;
+  }
+
+ private:
+  static bool HasDirectory(std::string_view path) {
+    for (char c : path) {
+      if (IsPathDelimiter(c)) return true;
+    }
+    return false;
+  }
+
+  Stream* stream_ = nullptr;
+  bool isDataFile_ = false;
+};
+
+LoadStop LoadWithWaitBox(TextDocument& document, Stream& stream) {
+  auto* wait = new WaitWindow();
+  OpenWindow(wait, true);
+  const LoadStop stop = document.Load(stream);
+  if (wait != nullptr) CloseWindow(cwRepaint);
+  return stop;
+}
+
+void ReportTruncation(LoadStop stop, int lineCount) {
+  const std::string text =
+      std::string(stop == kLoadOutOfMemory ? "Out of memory" : "File too long") +
+      ", truncated after " + IntToString(lineCount) + " lines.";
+  MessageBox(CutString(text, kMaxTruncationMessageLength), "");
+}
+
+void RunViewer(TextViewWindow* window) {
+  OpenWindow(window, true);
+  Event event;
+  for (;;) {
+    GetEvent(0, event);
+    if (event.kind != evCommand) continue;
+    if (event.code == cmCancel) break;
+  }
+  CloseWindowDeferred();
+}
+
+}  // namespace
+
+void ViewTextFile(std::string_view path) {
+  if (path.empty()) return;
+  OpenedText file(path);
+  if (file.stream() == nullptr) {
+    MessageBox("Can't open file " + std::string(path), "");
+    return;
+  }
+  if (!EnsureMemory(kTextTablesBytes, kFailSilently)) return;
+  TextDocument document;
+  if (!document.Allocate()) return;
+  const LoadStop stop = LoadWithWaitBox(document, *file.stream());
+  file.Close();
+  if (stop != kLoadGoOn) ReportTruncation(stop, document.lineCount());
+  auto* window = new TextViewWindow(document, viewerSearchText);
+  if (window == nullptr) {
+    ShowOutOfMemory();
+    return;
+  }
+  RunViewer(window);
+}
+
+}  // namespace hullcat
