@@ -5,13 +5,16 @@
 #include "io/data_files.h"
 #include "io/memory_guard.h"
 #include "platform/host/dos_files.h"
-#include "ui/console_dialogs.h"
+#include "ui/dialogs/input_box.h"
+#include "ui/dialogs/message_box.h"
 #include "ui/event.h"
+#include "ui/event_queue.h"
 #include "ui/get_event.h"
 #include "ui/wait_window.h"
 #include "ui/window_stack.h"
 #include "util/strings.h"
 #include "viewer/text_document.h"
+#include "viewer/text_search.h"
 #include "viewer/text_view_window.h"
 #include "viewer/viewer_state.h"
 
@@ -20,6 +23,7 @@ namespace hullcat {
 namespace {
 
 constexpr size_t kMaxTruncationMessageLength = 63;
+constexpr int kSearchBoxWidth = 320;
 
 // The file being shown: the data file stream or a stream of its own.
 class OpenedText {
@@ -74,12 +78,27 @@ void ReportTruncation(LoadStop stop, int lineCount) {
   MessageBox(CutString(text, kMaxTruncationMessageLength), "");
 }
 
-void RunViewer(TextViewWindow* window) {
+// Asks for the text, marks its matches and has the window show the line found.
+void Search(TextDocument& document, const TextViewWindow& window) {
+  if (!InputBox(viewerSearchText, kMaxViewerSearchLength, "Search",
+                "Enter Search Text:", kSearchBoxWidth, 0) ||
+      viewerSearchText.empty()) {
+    return;
+  }
+  if (const int line = MarkMatches(document, viewerSearchText, window.topLine); line != 0) {
+    PostCommand(cmViewShowMatch, static_cast<int16_t>(line));
+  } else {
+    MessageBox("Search text not found.", "Search");
+  }
+}
+
+void RunViewer(TextDocument& document, TextViewWindow* window) {
   OpenWindow(window, true);
   Event event;
   for (;;) {
     GetEvent(0, event);
     if (event.kind != evCommand) continue;
+    if (event.code == cmViewSearch) Search(document, *window);
     if (event.code == cmCancel) break;
   }
   CloseWindowDeferred();
@@ -97,15 +116,17 @@ void ViewTextFile(std::string_view path) {
   if (!EnsureMemory(kTextTablesBytes, kFailSilently)) return;
   TextDocument document;
   if (!document.Allocate()) return;
-  const LoadStop stop = LoadWithWaitBox(document, *file.stream());
-  file.Close();
-  if (stop != kLoadGoOn) ReportTruncation(stop, document.lineCount());
+  // The window is made before the lines take what memory there is, so that a text
+  // too big for the memory can still be shown as far as it was read.
   auto* window = new TextViewWindow(document, viewerSearchText);
   if (window == nullptr) {
     ShowOutOfMemory();
     return;
   }
-  RunViewer(window);
+  const LoadStop stop = LoadWithWaitBox(document, *file.stream());
+  file.Close();
+  if (stop != kLoadGoOn) ReportTruncation(stop, document.lineCount());
+  RunViewer(document, window);
 }
 
 }  // namespace hullcat
