@@ -1,5 +1,6 @@
 #include "ui/ui_state.h"
 
+#include "ui/dialogs/choice_list.h"
 #include "ui/event_queue.h"
 #include "ui/input_state.h"
 #include "ui/window_stack.h"
@@ -7,6 +8,7 @@
 namespace hullcat {
 
 void ResetUiState() {
+  ClearPendingChoices();
   ClearEventQueue();
   ClearInputState();
   ClearWindowStack();

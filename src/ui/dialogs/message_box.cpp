@@ -44,21 +44,29 @@ void TakeOffStack(MessageWindow& window) {
   ForceMouseEvent();
 }
 
+// The box's width after the text's width in the default font.
+int BoxWidth(const MessageText& message) {
+  currentFont = kDefaultFont;
+  return std::clamp(TextWidth(message.view()), kMinTextWidth, kMaxTextWidth) + kWindowExtraWidth;
+}
+
 }  // namespace
+
+MessageBoxWindow::MessageBoxWindow(const MessageText& text, std::string_view windowTitle)
+    : MessageWindow(BoxWidth(text), kButtonRoom, MessageTitle(windowTitle), &text,
+                    kMessageFrameColor, kDefaultFont) {
+  Insert(this,
+         new Button(cmOk, kOkLeft, bottom - kOkAboveBottom, kOkWidth, kOkHeight, "OK", 0, kbSpace));
+  Insert(this, new KeyTable());
+}
 
 void MessageBox(std::string_view text, std::string_view title) {
   if (!graphicsActive) {
     ConsoleMessageBox(text, title);
     return;
   }
-  currentFont = kDefaultFont;
-  const int textWidth = std::clamp(TextWidth(text), kMinTextWidth, kMaxTextWidth);
   const MessageText message(text);
-  MessageWindow window(textWidth + kWindowExtraWidth, kButtonRoom, MessageTitle(title), &message,
-                       kMessageFrameColor, kDefaultFont);
-  Insert(&window, new Button(cmOk, kOkLeft, window.bottom - kOkAboveBottom, kOkWidth, kOkHeight,
-                             "OK", 0, kbSpace));
-  Insert(&window, new KeyTable());
+  MessageBoxWindow window(message, title);
   OpenWindow(&window, true);
   WaitForOkOrCancel(true);
   TakeOffStack(window);

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "ui/dialogs/message_window.h"
+
 namespace hullcat {
 
 // Shows `text` (CR or LF break lines; at most 1024 characters, wrapped to the box)
@@ -15,5 +17,13 @@ void MessageBox(std::string_view text, std::string_view title);
 
 // The "Out of memory" message box (title "Error"); the memory guard's report.
 void ShowOutOfMemory();
+
+// The window of a message box: the message window for `message` with the OK button
+// (Space) and the key table (Enter, ESC). MessageBox keeps it in its own frame, so
+// that a box can tell of a lack of memory; `message` must outlive it.
+class MessageBoxWindow : public MessageWindow {
+ public:
+  MessageBoxWindow(const MessageText& message, std::string_view title);
+};
 
 }  // namespace hullcat
