@@ -97,6 +97,18 @@ TEST(MessageBox, OutOfMemoryIsABoxTitledError) {
   EXPECT_TRUE(screen.devices().ScriptDone());
 }
 
+TEST(MessageBox, ABoxLeftEarlyIsNoLongerOnTheStack) {
+  test::DialogScreen screen;
+  Window* below = topWindow;
+  {
+    const MessageText text("Gone");
+    MessageBoxWindow box(text, "");
+    OpenWindow(&box, true);
+    ASSERT_EQ(topWindow, &box);
+  }
+  EXPECT_EQ(topWindow, below);
+}
+
 TEST(MessageWindow, IsCentredAndAsHighAsItsLines) {
   struct Case {
     const char* text;

@@ -60,6 +60,16 @@ MessageBoxWindow::MessageBoxWindow(const MessageText& text, std::string_view win
   Insert(this, new KeyTable());
 }
 
+MessageBoxWindow::~MessageBoxWindow() {
+  for (Window** link = &topWindow; *link != nullptr; link = &(*link)->below) {
+    if (*link == this) {
+      *link = below;
+      below = nullptr;
+      break;
+    }
+  }
+}
+
 void MessageBox(std::string_view text, std::string_view title) {
   if (!graphicsActive) {
     ConsoleMessageBox(text, title);

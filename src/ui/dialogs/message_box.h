@@ -24,6 +24,9 @@ void ShowOutOfMemory();
 class MessageBoxWindow : public MessageWindow {
  public:
   MessageBoxWindow(const MessageText& message, std::string_view title);
+  // A box still on the window stack (its caller's frame left early) is unlinked
+  // from it first, so that the stack never holds a window that is gone.
+  ~MessageBoxWindow() override;
 };
 
 }  // namespace hullcat
