@@ -1,7 +1,7 @@
 # The front door: `make run` to build and start Hullcat, `make test` to run every test.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test specimen bench format clean
+.PHONY: all deps build run test specimen bench install format clean
 
 all: build
 
@@ -11,6 +11,12 @@ deps:
 build: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
+
+# Installs into $(DESTDIR)$(PREFIX): bin/hullcat, share/hullcat/, the manual page,
+# the desktop entry and the icon.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
 
 run: build
 	./build/hullcat

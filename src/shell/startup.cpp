@@ -24,6 +24,7 @@
 #include "platform/host/quit_request.h"
 #include "platform/host/runtime.h"
 #include "shell/command_line.h"
+#include "shell/data_directory.h"
 #include "shell/exit_handler.h"
 #include "shell/hook_setup.h"
 #include "shell/keypad_hook.h"
@@ -140,9 +141,9 @@ void RunHullcat(int argc, char** argv) {
   ApplyHostSettings();
   platform::StartDisplay();
 
-  // 2. Where the program lives; the current directory until a game directory is given.
-  programDirectory = platform::ProgramPath(argc > 0 ? argv[0] : nullptr);
-  ReplaceFileName(programDirectory, "");
+  // 2. Where the program's files are (beside it, or where it was installed); the
+  // current directory until a game directory is given.
+  programDirectory = FindDataDirectory(platform::ProgramPath(argc > 0 ? argv[0] : nullptr));
   gameDirectory.clear();
 
   // 3. From here on every way out runs the exit handler.

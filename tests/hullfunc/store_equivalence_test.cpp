@@ -67,9 +67,9 @@ struct RecordedStore {
 
 TEST(StoreEquivalence, LargeRandomFilesGiveTheRecordedStores) {
   const RecordedStore kRecorded[] = {
-      {1, 120, 20000, 0x82c4f20b02d4cfc5ull, 17402, 663},
-      {5, 220, 30000, 0xb22630b8254c6988ull, 28633, 830},
-      {3, 1, 5000, 0x56764a0f2c57cd23ull, 73, 225},
+      {1, 120, 20000, 0xd57cde3f90ed16afull, 21231, 673},
+      {4, 220, 30000, 0x742ee0245697310cull, 41223, 837},
+      {3, 1, 5000, 0xabb17c58721ce99cull, 391, 284},
   };
   for (const RecordedStore& r : kRecorded) {
     const std::vector<std::string> names = tools::RandomHullNames(r.seed, r.hulls);

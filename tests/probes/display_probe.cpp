@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
   const char* mode = argc > 1 ? argv[1] : "12";
   const long ticks = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 0;
   InstallFaultHandlers();
+  // The window, as the program has it; HULLCAT_VIDEO=headless goes without.
+  SetWindowBackEnd(CreateSdlDisplay);
   StartDisplay();
   if (std::strcmp(mode, "13") == 0) {
     BiosSetMode(kBiosModeTitle);

@@ -1,5 +1,6 @@
 #include "lib/large_text_files.h"
 
+#include <initializer_list>
 #include <random>
 #include <string_view>
 
@@ -77,6 +78,15 @@ constexpr std::string_view kFunctionNames[] = {
     "AdvancedAntiCloak",
 };
 
+// The parts joined in order: the elements of a braced list are evaluated from left
+// to right, the operands of "+" in no fixed order, and each part may draw.
+std::string Cat(std::initializer_list<std::string> parts) {
+  std::string text;
+  for (const std::string& part : parts)
+    text += part;
+  return text;
+}
+
 std::string MixedCase(Draw& draw, std::string_view text) {
   std::string out(text);
   for (char& c : out) {
@@ -104,7 +114,7 @@ std::string HullItem(Draw& draw, const std::vector<std::string>& hullNames) {
     case 5: {
       int a = 1 + draw.Below(count + 2);
       int b = 1 + draw.Below(count + 2);
-      return std::to_string(a) + Spaces(draw) + "-" + Spaces(draw) + std::to_string(b);
+      return Cat({std::to_string(a), Spaces(draw), "-", Spaces(draw), std::to_string(b)});
     }
     case 6:
     case 7: {
@@ -124,7 +134,7 @@ std::string HullList(Draw& draw, const std::vector<std::string>& hullNames) {
   int items = 1 + draw.Below(4);
   for (int i = 0; i < items; ++i) {
     if (i > 0) list += draw.Chance(90) ? "," : ",,";
-    list += Spaces(draw) + HullItem(draw, hullNames) + Spaces(draw);
+    list += Cat({Spaces(draw), HullItem(draw, hullNames), Spaces(draw)});
   }
   return list;
 }
@@ -162,9 +172,9 @@ std::string Levels(Draw& draw) {
     case 0:
       return a;
     case 1:
-      return a + Spaces(draw) + "-" + Spaces(draw);
+      return Cat({a, Spaces(draw), "-", Spaces(draw)});
     default:
-      return a + Spaces(draw) + "-" + Spaces(draw) + std::to_string(draw.Below(kLevels + 2));
+      return Cat({a, Spaces(draw), "-", Spaces(draw), std::to_string(draw.Below(kLevels + 2))});
   }
 }
 
@@ -178,17 +188,17 @@ std::string Function(Draw& draw) {
 std::string Key(Draw& draw, std::string_view key) {
   std::string text = MixedCase(draw, key);
   if (draw.Chance(5)) text += "s";
-  return Spaces(draw) + text + Spaces(draw);
+  return Cat({Spaces(draw), text, Spaces(draw)});
 }
 
 std::string DefinitionLine(Draw& draw, const std::vector<std::string>& hullNames) {
   int kind = draw.Below(100);
-  if (kind < 12) return Key(draw, "Hull") + "=" + Spaces(draw) + HullList(draw, hullNames);
-  if (kind < 30) return Key(draw, "Function") + "=" + Spaces(draw) + Function(draw);
-  if (kind < 50) return Key(draw, "Level") + "=" + Spaces(draw) + Levels(draw);
-  if (kind < 75) return Key(draw, "PlayersAllowed") + "=" + Spaces(draw) + PlayerList(draw);
-  if (kind < 85) return Key(draw, "RacesAllowed") + "=" + Spaces(draw) + PlayerList(draw);
-  if (kind < 89) return Key(draw, "AssignTo") + "=" + (draw.Chance(50) ? "Ship" : "Hulls");
+  if (kind < 12) return Cat({Key(draw, "Hull"), "=", Spaces(draw), HullList(draw, hullNames)});
+  if (kind < 30) return Cat({Key(draw, "Function"), "=", Spaces(draw), Function(draw)});
+  if (kind < 50) return Cat({Key(draw, "Level"), "=", Spaces(draw), Levels(draw)});
+  if (kind < 75) return Cat({Key(draw, "PlayersAllowed"), "=", Spaces(draw), PlayerList(draw)});
+  if (kind < 85) return Cat({Key(draw, "RacesAllowed"), "=", Spaces(draw), PlayerList(draw)});
+  if (kind < 89) return Cat({Key(draw, "AssignTo"), "=", draw.Chance(50) ? "Ship" : "Hulls"});
   if (kind < 90) return draw.Chance(3) ? "Initialize = Clear" : "Initialize = Default";
   if (kind < 92) return draw.Chance(70) ? "% hullfunc" : "%other";
   if (kind < 95) return "# a comment, Hull = *";
@@ -220,12 +230,12 @@ std::string ConfigValue(Draw& draw) {
       std::string list;
       int players = 1 + draw.Below(kPlayers + 1);
       for (int p = 0; p < players; ++p)
-        list += (p > 0 ? "," : "") + Spaces(draw) + NumberToken(draw);
+        list += Cat({p > 0 ? "," : "", Spaces(draw), NumberToken(draw)});
       return list;
     }
     case 1:
-      return "T" + std::to_string(draw.Below(500)) + " D" + std::to_string(draw.Below(500)) + " M" +
-             std::to_string(draw.Below(500)) + " $" + std::to_string(draw.Below(999));
+      return Cat({"T", std::to_string(draw.Below(500)), " D", std::to_string(draw.Below(500)), " M",
+                  std::to_string(draw.Below(500)), " $", std::to_string(draw.Below(999))});
     case 2:
       return "My Game #" + std::to_string(draw.Below(10));
     default:
@@ -236,8 +246,8 @@ std::string ConfigValue(Draw& draw) {
 std::string ConfigLine(Draw& draw, const std::vector<std::string>& optionNames) {
   int kind = draw.Below(100);
   if (kind < 80) {
-    return Spaces(draw) + MixedCase(draw, draw.Pick(optionNames)) + Spaces(draw) + "=" +
-           Spaces(draw) + ConfigValue(draw);
+    return Cat({Spaces(draw), MixedCase(draw, draw.Pick(optionNames)), Spaces(draw), "=",
+                Spaces(draw), ConfigValue(draw)});
   }
   if (kind < 88) return "NoSuchOption" + std::to_string(draw.Below(50)) + " = 1";
   if (kind < 92) return "# comment";
@@ -258,7 +268,7 @@ std::vector<std::string> RandomHullNames(uint32_t seed, int count) {
   Draw draw(seed);
   std::vector<std::string> names;
   for (int h = 1; h <= count; ++h) {
-    std::string name = std::string(draw.Pick(kFirst)) + " " + std::string(draw.Pick(kSecond));
+    std::string name = Cat({std::string(draw.Pick(kFirst)), " ", std::string(draw.Pick(kSecond))});
     if (draw.Chance(50)) name += " " + std::to_string(h);
     names.push_back(name.substr(0, 30));
   }

@@ -1,0 +1,43 @@
+// `make install` into a staging directory (DESTDIR) and a run of the installed
+// program from there: it finds its data files in ../share/hullcat.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/hullcat_e2e.h"
+
+namespace hullcat::test {
+namespace {
+
+TEST(InstallE2e, InstalledProgramFindsItsSharedData) {
+  ScratchDir stage;
+  RunOptions install;
+  install.env["DESTDIR"] = stage.path();
+  RunResult installed =
+      RunProgram(CMAKE_COMMAND, {"--install", kBuildDir, "--prefix", "/opt/hullcat"}, install);
+  ASSERT_EQ(installed.exitCode, 0) << installed.out << installed.err;
+  const std::string prefix = "opt/hullcat/";
+  for (const char* file :
+       {"bin/hullcat", "share/hullcat/HULLCAT.RES", "share/hullcat/title.vn",
+        "share/hullcat/names.vn", "share/man/man6/hullcat.6", "share/applications/hullcat.desktop",
+        "share/icons/hicolor/64x64/apps/hullcat.png"}) {
+    EXPECT_TRUE(stage.Exists(prefix + file)) << file;
+  }
+  EXPECT_NE(ReadFileBytes(stage.File(prefix + "share/man/man6/hullcat.6")).find(".TH HULLCAT 6"),
+            std::string::npos);
+
+  // Run from elsewhere: the title comes from share/hullcat/title.vn (so there is no
+  // loading line), the resources from share/hullcat/HULLCAT.RES.
+  ScratchDir elsewhere;
+  RunOptions run;
+  run.workingDirectory = elsewhere.path();
+  run.env["HULLCAT_VIDEO"] = "headless";
+  RunResult r = RunProgram(stage.File(prefix + "bin/hullcat"), {}, run);
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(r.out.find("FATAL"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("Loading main data files..."), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Thank you for using"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace hullcat::test
