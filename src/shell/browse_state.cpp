@@ -1,5 +1,7 @@
 #include "shell/browse_state.h"
 
+#include "shell/main_window.h"
+
 namespace hullcat {
 
 int sortMode = kDefaultSortMode;
@@ -8,6 +10,7 @@ int otherSortField = kDefaultOtherSortField;
 void ResetBrowseState() {
   sortMode = kDefaultSortMode;
   otherSortField = kDefaultOtherSortField;
+  ForgetMainWindow();
 }
 
 }  // namespace hullcat

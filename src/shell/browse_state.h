@@ -14,7 +14,7 @@ constexpr int kDefaultOtherSortField = kHullTech;
 extern int sortMode;        // kSortByName .. kSortByOther
 extern int otherSortField;  // byte offset of a numeric HullSpec field
 
-// Back to sorting by name, with "Other..." on the tech level.
+// Back to sorting by name, with "Other..." on the tech level, and no main window.
 void ResetBrowseState();
 
 }  // namespace hullcat

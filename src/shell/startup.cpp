@@ -28,6 +28,8 @@
 #include "shell/exit_handler.h"
 #include "shell/hook_setup.h"
 #include "shell/keypad_hook.h"
+#include "shell/main_loop.h"
+#include "shell/main_window.h"
 #include "shell/shown_hull.h"
 #include "shiplist/component_files.h"
 #include "shiplist/hull_file.h"
@@ -201,6 +203,7 @@ void RunHullcat(int argc, char** argv) {
   PickShownHull();
 
   // 20. Main window.
+  BuildMainWindow();
 
   // 21. Host configuration.
   ReadHostConfiguration(true);
@@ -210,8 +213,10 @@ void RunHullcat(int argc, char** argv) {
   LoadHullFunctions();
 
   // 23. Main loop.
+  RunMainLoop();
 
   // 24. Shutdown.
+  CloseMainWindow();
   Shutdown();
   platform::Halt(0);
 }

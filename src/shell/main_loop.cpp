@@ -1,0 +1,112 @@
+#include "shell/main_loop.h"
+
+#include "shell/browse_state.h"
+#include "shell/main_window.h"
+#include "shell/ship_list_window.h"
+#include "shell/shown_hull.h"
+#include "shiplist/ship_list.h"
+#include "shiplist/sorted_ship_list.h"
+#include "ui/dialogs/message_box.h"
+#include "ui/event_queue.h"
+#include "ui/get_event.h"
+
+namespace hullcat {
+
+namespace {
+
+constexpr int kNobody = -1;
+constexpr int kSeveralRaces = 0;
+
+constexpr char kInformationText[] =
+    "Compile Date: 2020-04-18\rCompile Options: col256 pic256 G+ \rVNT Version: v1.1.20";
+
+void HandleKey(int16_t key) {
+  switch (key) {
+    case kbAltI:
+      ShowInformation();
+      break;
+    case kbCtrlDown:
+    case kbAltDown:
+      PostCommand(static_cast<int16_t>(NextSortMode(sortMode)), 0);
+      break;
+    case kbCtrlUp:
+    case kbAltUp:
+      PostCommand(static_cast<int16_t>(PreviousSortMode(sortMode)), 0);
+      break;
+    default:
+      break;
+  }
+}
+
+// The manual beside the program in the text viewer.
+void OpenManual() {
+  // Wired to ViewTextFile(programDirectory + "hullcat.doc") once the viewer is in.
+}
+
+void OpenPictureList() {
+  const int race = PictureClickRace(shownHull);
+  if (race == kNobody) return;
+  SetChosenRaceItem(race + 1);
+  RunShipListLoop(shownHull);
+}
+
+}  // namespace
+
+int NextSortMode(int mode) {
+  return mode >= kSortByOther ? kSortByName : mode + 1;
+}
+
+int PreviousSortMode(int mode) {
+  return mode <= kSortByName ? kSortByOther : mode - 1;
+}
+
+int PictureClickRace(int hull) {
+  if (!IsValidHull(hull)) return kNobody;
+  int candidate = kNobody;
+  for (int p = 1; p <= kPlayerCount; ++p) {
+    for (int16_t slot : trueHulls[p - 1]) {
+      if (slot == hull) candidate = candidate == kNobody ? p : kSeveralRaces;
+    }
+  }
+  return candidate;
+}
+
+void ShowInformation() {
+  MessageBox(kInformationText, "Info");
+}
+
+void RunMainLoop() {
+  for (;;) {
+    Event event;
+    GetEvent(gfKeys, event);
+    if (event.kind == evKey) {
+      HandleKey(event.code);
+      continue;
+    }
+    switch (event.code) {
+      case cmHelp:
+        OpenManual();
+        break;
+      case kSortByName:
+      case kSortByHullId:
+      case kSortByType:
+      case kSortByOther:
+        SetSortMode(event.code);
+        if (event.code == kSortByOther) ChooseOtherSortField();
+        break;
+      case cmOk:
+      case cmListChosen:
+        RunShipListLoop(0);
+        break;
+      case kPictureAreaId:
+        OpenPictureList();
+        break;
+      case cmCancel:
+        return;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace hullcat

@@ -1,0 +1,148 @@
+#include "shell/main_window.h"
+
+#include "graphics/draw_state.h"
+#include "graphics/frames.h"
+#include "graphics/picture.h"
+#include "graphics/text.h"
+#include "shell/browse_state.h"
+#include "shell/shown_hull.h"
+#include "shiplist/ship_list.h"
+#include "ui/event.h"
+#include "ui/widgets/button.h"
+#include "ui/window_stack.h"
+
+namespace hullcat {
+
+MainWindow* mainWindow = nullptr;
+RaceList* raceList = nullptr;
+ButtonGroup* sortGroup = nullptr;
+
+namespace {
+
+constexpr uint8_t kTitleColor = 15;
+constexpr uint8_t kTitleAccent = 2;
+constexpr uint8_t kVersionColor = 2;
+constexpr uint8_t kTintedPanelBase = 1;
+enum Align : uint8_t { kLeft = 0, kCentre = 1, kRight = 2 };
+
+constexpr int kPictureX = 31, kPictureY = 261;
+
+struct SortButton {
+  int16_t id;
+  int y;
+  const char* label;
+  char hotKey;
+};
+
+constexpr SortButton kSortButtons[] = {
+    {kSortByName, 145, "N - Name", 'N'},
+    {kSortByHullId, 175, "I - Hull Id", 'I'},
+    {kSortByType, 205, "T - Type", 'T'},
+    {kSortByOther, 235, "L - Other...", 'L'},
+};
+constexpr int kSortButtonX = 400, kSortButtonWidth = 160, kButtonHeight = 25;
+
+Button* MakeButton(int16_t id, int x, int y, int width, int height, const char* label,
+                   uint16_t state, int16_t hotKey, const char* help) {
+  auto* button = new Button(id, x, y, width, height, label, state, hotKey);
+  if (button != nullptr && help != nullptr) button->SetHelpText(help);
+  return button;
+}
+
+}  // namespace
+
+MainWindow::MainWindow() : Window(0, 0, 639, 479, 0) {}
+
+void MainWindow::Draw() {
+  DrawPanel(0, 0, 639, 479);
+  pictureColorBase = kTintedPanelBase;
+  DrawPanel(380, 10, 620, 80);
+  DrawPanel(380, 110, 620, 270);
+  pictureColorBase = 0;
+
+  textAlignH = kCentre;
+  textAlignV = 0;
+  currentFont = kDefaultFont;
+  drawColor = kTitleColor;
+  textAccentColor = kTitleAccent;
+  OutTextXY(500, 20, "ZENDRAS");
+  OutTextXY(500, 50, "- Ship Specifications -");
+  textAlignH = kLeft;
+  OutTextXY(15, 15, "Choose a race:");
+  OutTextXY(390, 115, "Sort by...");
+  const bool hullShown = IsValidHull(shownHull);
+  currentFont = kListFont;
+  if (hullShown) OutTextXY(30, 360, hullSpecs[shownHull].Name());
+  drawColor = kVersionColor;
+  textAlignH = kRight;
+  OutTextXY(625, 420, "Hullcat v1.1.20");
+  textAlignH = kLeft;
+  currentFont = kDefaultFont;
+
+  DrawSunkenFrame(15, 49, 317, 242);
+  DrawSunkenFrame(30, 260, 136, 354);
+  if (hullShown) {
+    DrawPictureResource(kPictureX, kPictureY,
+                        static_cast<uint16_t>(hullSpecs[shownHull].Field(kHullPictureResource)),
+                        true);
+  }
+  Group::Draw();
+}
+
+void BuildMainWindow() {
+  auto* window = new MainWindow();
+  if (window == nullptr) return;
+  mainWindow = window;
+  Insert(window, MakeButton(cmOk, 15, 440, 150, kButtonHeight, "ENTER - View", 0, kbEnter,
+                            "Show requested ship list"));
+  Insert(window, MakeButton(cmCancel, 175, 440, 120, kButtonHeight, "ESC - Exit", 0, kbEsc,
+                            "Exit Hullcat"));
+  sortGroup = new ButtonGroup(0, 0, 0, 0, 0);
+  if (sortGroup != nullptr) {
+    for (const SortButton& b : kSortButtons) {
+      Insert(sortGroup, MakeButton(b.id, kSortButtonX, b.y, kSortButtonWidth, kButtonHeight,
+                                   b.label, bfLeftLabel, b.hotKey, nullptr));
+    }
+    Insert(window, sortGroup);
+  }
+  SetSortMode(kSortByName);
+  raceList = new RaceList(16, 50, 316, 242, kRaceListId);
+  Insert(window, raceList);
+  if (raceList != nullptr) MakeCurrent(raceList, window);
+  Insert(window, MakeButton(kPictureAreaId, 30, 260, 106, 94, "", bfInvisible, 0, nullptr));
+  Insert(window,
+         MakeButton(cmHelp, 530, 440, 95, kButtonHeight, "H - Help", bfHelpButton, 'H', nullptr));
+  OpenWindow(window, true);
+}
+
+int ChosenRaceItem() {
+  return raceList != nullptr ? raceList->current : kAllShipsItem;
+}
+
+void SetChosenRaceItem(int item) {
+  if (raceList == nullptr) return;
+  raceList->current = static_cast<int16_t>(item);
+  raceList->AdjustTop();
+}
+
+void SetSortMode(int mode) {
+  if (sortGroup != nullptr) {
+    sortGroup->SetValue(static_cast<int16_t>(mode));
+    sortMode = sortGroup->value;
+  } else {
+    sortMode = mode;
+  }
+}
+
+void CloseMainWindow() {
+  if (mainWindow != nullptr && topWindow == mainWindow) CloseWindow(0);
+  ForgetMainWindow();
+}
+
+void ForgetMainWindow() {
+  mainWindow = nullptr;
+  raceList = nullptr;
+  sortGroup = nullptr;
+}
+
+}  // namespace hullcat

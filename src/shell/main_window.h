@@ -1,0 +1,52 @@
+// The main screen: the race list, the four sort buttons (the fourth sorts by a hull
+// field chosen from a menu), the name and picture of the shown hull with a click area
+// over the picture, and the buttons to view the list, to read the manual and to
+// leave. It stays at the bottom of the window stack for the whole run; the other
+// screens open above it.
+#pragma once
+
+#include <cstdint>
+
+#include "shell/race_list.h"
+#include "shiplist/sorted_ship_list.h"
+#include "ui/button_group.h"
+#include "ui/window.h"
+
+namespace hullcat {
+
+// View ids of the main screen besides the framework's commands.
+constexpr int16_t kPictureAreaId = 100;
+constexpr int16_t kRaceListId = 1000;
+constexpr int16_t kOtherSortButtonId = kSortByOther;
+
+class MainWindow : public Window {
+ public:
+  MainWindow();
+
+  void Draw() override;
+};
+
+// The main window and two of its children while it exists, else nullptr.
+extern MainWindow* mainWindow;
+extern RaceList* raceList;
+extern ButtonGroup* sortGroup;
+
+// Makes the main window with its children (sorting by name, the race list current)
+// and opens it with drawing. Without memory for the window nothing is opened.
+void BuildMainWindow();
+
+// The race list's current item (kAllShipsItem without a race list).
+int ChosenRaceItem();
+// Moves the race list's cursor to `item` without drawing.
+void SetChosenRaceItem(int item);
+
+// Marks the sort button of `mode` and makes it the sort mode of the ship list.
+void SetSortMode(int mode);
+
+// Closes the main window when it is the top window (at the end of the run).
+void CloseMainWindow();
+
+// Forgets the main window's views (after the window stack let go of it).
+void ForgetMainWindow();
+
+}  // namespace hullcat

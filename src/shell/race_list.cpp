@@ -1,0 +1,47 @@
+#include "shell/race_list.h"
+
+#include <string>
+
+#include "graphics/draw_state.h"
+#include "graphics/text.h"
+#include "shiplist/ship_list.h"
+#include "shiplist/sorted_ship_list.h"
+
+namespace hullcat {
+
+namespace {
+
+constexpr uint8_t kCurrentText = 15;
+constexpr uint8_t kCurrentBack = 0;
+constexpr uint8_t kRowText = 0;
+constexpr uint8_t kRowBack = 2;
+
+}  // namespace
+
+RaceList::RaceList(int x1, int y1, int x2, int y2, int16_t listId)
+    : ListBox(x1, y1, x2, y2, listId) {
+  count = kRaceListItems;
+}
+
+std::string RaceListItemText(int item) {
+  if (item == kAllShipsItem) return " All ships";
+  if (item < 2 || item > kRaceListItems) return "";
+  return " " + playerNames[item - 1].longName;
+}
+
+void RaceList::DrawRows(int firstRow, int lastRow) {
+  currentFont = kListFont;
+  textAlignH = 0;
+  textAlignV = 0;
+  for (int row = firstRow; row <= lastRow; ++row) {
+    const int item = topItem + row;
+    const bool isCurrent = item == current;
+    drawColor = isCurrent ? kCurrentText : kRowText;
+    textBackColor = isCurrent ? kCurrentBack : kRowBack;
+    DrawTextField(left, top + kListRowHeight * row, right - left, RaceListItemText(item));
+  }
+  textBackColor = kNoTextBackground;
+  currentFont = kDefaultFont;
+}
+
+}  // namespace hullcat

@@ -1,0 +1,93 @@
+#include "shell/ship_function_window.h"
+
+#include "graphics/draw_state.h"
+#include "graphics/drawing.h"
+#include "graphics/text.h"
+#include "hullfunc/function_texts.h"
+#include "io/resource_catalogue.h"
+#include "ui/dialogs/word_wrap.h"
+#include "ui/get_event.h"
+#include "ui/input_state.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/key_table.h"
+#include "ui/widgets/scroll_bar.h"
+#include "ui/window_stack.h"
+
+namespace hullcat {
+
+namespace {
+
+constexpr int16_t kFrameColor = 97;
+constexpr int16_t kFillColor = 2;
+constexpr int kListRows = 8;
+
+// The description below the list.
+constexpr int kTextLeft = 127, kTextTop = 218, kTextRight = 513, kTextBottom = 410;
+constexpr int kTextWidth = 386;
+constexpr int kTextLineHeight = 16;
+constexpr int kTextMaxLines = 12;
+constexpr uint8_t kTextColor = 0;
+constexpr int16_t kTextAccent = 1;
+
+constexpr KeyCommand kCloseKeys[] = {{kbEsc, cmOk}, {kbF1, cmOk}, {kbSpace, cmOk}, {0, 0}};
+
+}  // namespace
+
+ShipFunctionWindow::ShipFunctionWindow(int16_t damagePercent, const MemHandle* help)
+    : FrameWindow(117, 50, 523, 455, "Ship Functions", kFrameColor, kFillColor),
+      damage(damagePercent),
+      helpTable(help) {}
+
+bool ShipFunctionWindow::HandleEvent(const Event& event, int pass) {
+  if (event.kind == evCommand && event.code == cmListMoved && pass == 0) {
+    HidePointer();
+    DrawInterior();
+  }
+  return FrameWindow::HandleEvent(event, pass);
+}
+
+void ShipFunctionWindow::DrawInterior() {
+  FillRect(kTextLeft, kTextTop, kTextRight, kTextBottom, kFillColor);
+  if (list == nullptr || list->entries == nullptr || list->current < 1 ||
+      list->current > list->count) {
+    return;
+  }
+  const LongText text = FunctionDetailText(list->entries[list->current - 1], damage,
+                                           helpTable != nullptr ? helpTable->data : nullptr,
+                                           helpTable != nullptr ? helpTable->size : 0);
+  currentFont = kListFont;
+  textAlignH = 0;
+  textAlignV = 0;
+  drawColor = kTextColor;
+  textAccentColor = kTextAccent;
+  DrawWrapped(kTextLeft, kTextTop, kTextLineHeight, kTextWidth, kTextMaxLines, text.text);
+  textAccentColor = kDefaultAccentColor;
+  currentFont = kDefaultFont;
+}
+
+void ShowShipFunctions(const FunctionEntry* entries, int count, uint16_t playerMask,
+                       uint16_t levelMask, int16_t damage) {
+  MemHandle* help = LoadRawResource(kResourceFunctionHelp);
+  auto* window = new ShipFunctionWindow(damage, help);
+  if (window != nullptr) {
+    auto* list =
+        new FunctionListBox(127, 80, 492, 208, entries, count, playerMask, levelMask, damage);
+    if (list != nullptr) list->state |= lfSunkenFrame;
+    window->list = list;
+    Insert(window, list);
+    if (list != nullptr) Insert(window, new ScrollBar(493, 79, 513, 208, kListRows, list));
+    Insert(window, new Button(cmOk, 473, 420, 40, 25, "OK", 0, kbEnter));
+    Insert(window, new KeyTable(kCloseKeys));
+    if (list != nullptr) MakeCurrent(list, window);
+    OpenWindow(window, true);
+    for (;;) {
+      Event event;
+      GetEvent(0, event);
+      if (event.code == cmOk) break;
+    }
+    CloseWindow(cwRepaint);
+  }
+  UnlockHandle(help);
+}
+
+}  // namespace hullcat

@@ -1,0 +1,78 @@
+#include "shell/ship_list_box.h"
+
+#include <string>
+
+#include "graphics/draw_state.h"
+#include "graphics/drawing.h"
+#include "graphics/text.h"
+#include "shiplist/class_icons.h"
+#include "shiplist/detail_panel.h"
+#include "shiplist/ship_list.h"
+#include "shiplist/sorted_ship_list.h"
+#include "ui/input_state.h"
+
+namespace hullcat {
+
+namespace {
+
+constexpr uint8_t kCurrentText = 15;
+constexpr uint8_t kCurrentBack = 0;
+constexpr uint8_t kRowText = 0;
+constexpr uint8_t kRowBack = 2;
+// A hull preselected in a list of more rows than this is shown this many rows below
+// the first one.
+constexpr int kCentreAbove = 10;
+
+}  // namespace
+
+ShipListBox::ShipListBox(int x1, int y1, int x2, int y2, int16_t listId)
+    : ListBox(x1, y1, x2, y2, listId) {
+  count = static_cast<int16_t>(shipListCount);
+}
+
+int ShipListHull(int position) {
+  return position >= 1 && position <= shipListCount ? shipList[position] : 0;
+}
+
+void ShipListBox::SetCurrent(int index, int direction) {
+  const int16_t before = current;
+  ListBox::SetCurrent(index, direction);
+  if (current == before || (state & sfVisible) == 0) return;
+  HidePointer();
+  ShowShipDetails(ShipListHull(current));
+}
+
+void ShipListBox::DrawRows(int firstRow, int lastRow) {
+  currentFont = kListFont;
+  textAlignH = 0;
+  textAlignV = 0;
+  for (int row = firstRow; row <= lastRow; ++row) {
+    const int item = topItem + row;
+    const int y = top + kListRowHeight * row;
+    if (item > shipListCount) {
+      FillRect(left, y, right, y + kListRowHeight - 1, kRowBack);
+      continue;
+    }
+    const int hull = shipList[item];
+    const bool isCurrent = item == current;
+    drawColor = isCurrent ? kCurrentText : kRowText;
+    textBackColor = isCurrent ? kCurrentBack : kRowBack;
+    DrawClassIcon(isCurrent ? kHighlightedIcons : kNormalIcons, hullClass[hull], left, y);
+    DrawTextField(left + kClassIconWidth, y, right - left - kClassIconWidth,
+                  " " + hullSpecs[hull].Name());
+  }
+  textBackColor = kNoTextBackground;
+  currentFont = kDefaultFont;
+}
+
+void ShipListBox::Preselect(int hull) {
+  for (int k = 1; k <= shipListCount; ++k) {
+    if (shipList[k] != hull) continue;
+    if (shipListCount > VisibleRows() && k > kCentreAbove) {
+      topItem = static_cast<int16_t>(k - kCentreAbove);
+    }
+    SetCurrent(k, 1);
+  }
+}
+
+}  // namespace hullcat

@@ -1,0 +1,29 @@
+// The list of the ship list screen: one row per hull of shipList, its armament icon
+// and its name; moving the cursor draws the detail panel of the hull under it.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/widgets/list_box.h"
+
+namespace hullcat {
+
+class ShipListBox : public ListBox {
+ public:
+  // Over shipList[1..shipListCount] as it is now.
+  ShipListBox(int x1, int y1, int x2, int y2, int16_t id);
+
+  // Also draws the detail panel of the new hull when the cursor moved on a visible
+  // list.
+  void SetCurrent(int index, int direction) override;
+  void DrawRows(int firstRow, int lastRow) override;
+
+  // Puts the cursor on `hull` before the list is shown, in the middle of the rows when
+  // the list is long enough; the last entry wins when the hull is listed twice.
+  void Preselect(int hull);
+};
+
+// The hull at a list position; 0 outside the list.
+int ShipListHull(int position);
+
+}  // namespace hullcat

@@ -1,0 +1,189 @@
+#include "shell/ship_list_window.h"
+
+#include <string>
+
+#include "graphics/draw_state.h"
+#include "graphics/drawing.h"
+#include "graphics/frames.h"
+#include "graphics/text.h"
+#include "graphics/viewport.h"
+#include "hullfunc/assignment_store.h"
+#include "hullfunc/function_queries.h"
+#include "io/memory.h"
+#include "shell/browse_state.h"
+#include "shell/main_window.h"
+#include "shell/ship_function_window.h"
+#include "shell/shown_hull.h"
+#include "shell/type_ahead_box.h"
+#include "shiplist/detail_panel.h"
+#include "shiplist/ship_list.h"
+#include "shiplist/sorted_ship_list.h"
+#include "ui/get_event.h"
+#include "ui/widgets/button.h"
+#include "ui/window_stack.h"
+
+namespace hullcat {
+
+namespace {
+
+constexpr uint16_t kEveryone = 0xFFFF;
+constexpr uint8_t kTitleColor = 15;
+constexpr uint8_t kTitleAccent = 2;
+
+// The click areas over the race names of the detail panel: four rows of three
+// columns, player 1 at the top left, going down.
+constexpr int kRaceAreaX[] = {297, 412, 527};
+constexpr int kRaceAreaY[] = {400, 416, 432, 448};
+constexpr int kRaceAreaWidth = 114, kRaceAreaHeight = 15;
+constexpr int kRacesPerColumn = 4;
+
+// The list and title part of the screen: a race switch repaints only this much of
+// the next list's window, which shows the same hull on the right.
+constexpr int16_t kListPartRight = 280, kListPartBottom = 400;
+
+// The ship list window on the screen, whose function button the detail panel
+// switches.
+ShipListWindow* shownWindow = nullptr;
+
+void SwitchFunctionButton(bool enabled) {
+  if (shownWindow != nullptr) SetChildState(shownWindow, kFunctionButtonId, sfDisabled, !enabled);
+}
+
+Button* MakeButton(int16_t id, int x, int y, int width, int height, const char* label,
+                   uint16_t state, int16_t hotKey, const char* help) {
+  auto* button = new Button(id, x, y, width, height, label, state, hotKey);
+  if (button != nullptr && help != nullptr) button->SetHelpText(help);
+  return button;
+}
+
+int CurrentHull(const ShipListBox* list) {
+  return list != nullptr ? ShipListHull(list->current) : 0;
+}
+
+}  // namespace
+
+std::string ShipListTitle(int raceItem) {
+  if (raceItem < 2 || raceItem > kPlayerCount + 1) return "All Ships:";
+  return playerNames[raceItem - 1].adjective + " Ships:";
+}
+
+uint16_t FunctionScreenPlayerMask(int raceItem) {
+  if (raceItem < 2 || raceItem > kPlayerCount + 1) return kEveryone;
+  return static_cast<uint16_t>(1u << (raceItem - 1));
+}
+
+int CountScreenFunctions(int hull) {
+  return CollectHullFunctions(hull, nullptr, 0, 0, kEveryone, kEveryone, 0);
+}
+
+ShipListWindow::ShipListWindow() : Window(0, 0, 639, 479, 0) {}
+
+void ShipListWindow::Draw() {
+  DrawPanel(0, 0, 639, 479);
+  textAlignH = 0;
+  textAlignV = 0;
+  currentFont = kDefaultFont;
+  drawColor = kTitleColor;
+  textAccentColor = kTitleAccent;
+  OutTextXY(15, 15, ShipListTitle(ChosenRaceItem()));
+  DrawSunkenFrame(15, 49, 281, 370);
+  DrawSunkenFrame(287, 15, 625, 44);
+  DrawSunkenFrame(287, 49, 625, 286);
+  DrawSunkenFrame(287, 291, 625, 465);
+  if (panelTile != nullptr) {
+    FillRect(288, 16, 624, 43, kPanelColor);
+    FillRect(288, 50, 624, 285, kPanelColor);
+    FillRect(288, 292, 624, 464, kPanelColor);
+  }
+  DrawSunkenFrame(292, 54, 398, 148);
+  ShowShipDetails(CurrentHull(list));
+  DrawShipDetailLabels();
+  Group::Draw();
+}
+
+bool ShipListWindow::HandleEvent(const Event& event, int pass) {
+  if (event.kind == evKey && event.code >= 32 && event.code <= 126) {
+    StartTypeAhead(list, static_cast<char>(event.code));
+    return true;
+  }
+  if (event.kind == evCommand && event.code == kFunctionButtonId) {
+    ShowFunctions();
+    return true;
+  }
+  if (event.kind == evCommand && event.code == cmListMoved && pass == 0) {
+    SetChildState(this, kFunctionButtonId, sfDisabled,
+                  CountScreenFunctions(CurrentHull(list)) == 0);
+  }
+  return Window::HandleEvent(event, pass);
+}
+
+void ShipListWindow::ShowFunctions() {
+  const int hull = CurrentHull(list);
+  const int count = CountScreenFunctions(hull);
+  if (count == 0) return;
+  auto* entries = static_cast<FunctionEntry*>(
+      AllocZeroed(static_cast<uint32_t>(count * sizeof(FunctionEntry))));
+  if (entries == nullptr) return;
+  CollectHullFunctions(hull, entries, count, 0, kEveryone, kEveryone, 0);
+  const uint16_t playerMask = FunctionScreenPlayerMask(ChosenRaceItem());
+  SortFunctionList(entries, count, CompareFunctionEntries, playerMask);
+  ShowShipFunctions(entries, count, playerMask, 1, 0);
+  FreeBlock(entries);
+}
+
+int OpenShipList(int preselect) {
+  BuildShipList(ChosenRaceItem(), sortMode, otherSortField);
+  auto* window = new ShipListWindow();
+  if (window == nullptr) return 0;
+  auto* list = new ShipListBox(16, 50, 280, 370, kShipListId);
+  if (list != nullptr && preselect != 0) list->Preselect(preselect);
+  window->list = list;
+  Insert(window, list);
+  if (list != nullptr) MakeCurrent(list, window);
+  for (int p = 1; p <= kPlayerCount; ++p) {
+    Insert(window, MakeButton(static_cast<int16_t>(p), kRaceAreaX[(p - 1) / kRacesPerColumn],
+                              kRaceAreaY[(p - 1) % kRacesPerColumn], kRaceAreaWidth,
+                              kRaceAreaHeight, "", bfInvisible, 0, nullptr));
+  }
+  Insert(window,
+         MakeButton(cmCancel, 15, 440, 115, 25, "ESC - Exit", 0, kbEsc, "Back to main screen"));
+  Insert(window, MakeButton(kFunctionButtonId, 595, 262, 25, 20, "F1", 0, kbF1,
+                            "Show ship function details"));
+
+  ShipListWindow* const outerWindow = shownWindow;
+  const FunctionButtonHook outerHook = functionButtonHook;
+  shownWindow = window;
+  functionButtonHook = SwitchFunctionButton;
+  OpenWindow(window, true);
+  ResetClip();
+
+  int next = 0;
+  for (;;) {
+    Event event;
+    GetEvent(0, event);
+    const int e = event.code;
+    if (e >= 1 && e <= kPlayerCount && raceCanBuild[e] && e != ChosenRaceItem() - 1) {
+      SetChosenRaceItem(e + 1);
+      next = CurrentHull(list);
+      CloseWindow(0);
+      SetClip(0, 0, kListPartRight, kListPartBottom);
+      break;
+    }
+    if (e == cmCancel) {
+      PickShownHull();
+      CloseWindow(cwRepaint);
+      break;
+    }
+  }
+  shownWindow = outerWindow;
+  functionButtonHook = outerHook;
+  return next;
+}
+
+void RunShipListLoop(int hull) {
+  do {
+    hull = OpenShipList(hull);
+  } while (hull != 0);
+}
+
+}  // namespace hullcat

@@ -1,0 +1,53 @@
+// The ship list screen: the sorted list of the hulls the chosen race can build on
+// the left, the detail panel of the hull under the cursor on the right. A click on
+// the name of another race that can build the hull opens that race's list with the
+// same hull selected; F1 opens the function screen of the hull; ESC goes back to
+// the main screen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "shell/ship_list_box.h"
+#include "ui/window.h"
+
+namespace hullcat {
+
+constexpr int16_t kShipListId = 1000;
+constexpr int16_t kFunctionButtonId = 9000;
+
+class ShipListWindow : public Window {
+ public:
+  ShipListWindow();
+
+  void Draw() override;
+  bool HandleEvent(const Event& event, int pass) override;
+
+  ShipListBox* list = nullptr;
+
+ private:
+  void ShowFunctions();
+};
+
+// The title of the ship list of a race list item: "All Ships:" or the race's
+// adjective and " Ships:".
+std::string ShipListTitle(int raceItem);
+
+// Whose functions the function screen shows as available: everybody's for all
+// ships, else only the chosen player's.
+uint16_t FunctionScreenPlayerMask(int raceItem);
+
+// The functions of the hull the function screen lists: its own and the universal
+// ones, for every player and level.
+int CountScreenFunctions(int hull);
+
+// One visit of the ship list of the chosen race, `preselect` (if not 0) under the
+// cursor. Gives the hull to select in the next list after a race switch, or 0 when
+// the user went back to the main screen (which then shows another random hull).
+int OpenShipList(int preselect);
+
+// Ship lists one after another while the user switches races, starting with `hull`
+// (0: none) selected.
+void RunShipListLoop(int hull);
+
+}  // namespace hullcat
