@@ -65,20 +65,29 @@ void ShipFunctionWindow::DrawInterior() {
   currentFont = kDefaultFont;
 }
 
+ShipFunctionWindow* BuildShipFunctionWindow(const FunctionEntry* entries, int count,
+                                            uint16_t playerMask, uint16_t levelMask, int16_t damage,
+                                            const MemHandle* helpTable) {
+  auto* window = new ShipFunctionWindow(damage, helpTable);
+  if (window == nullptr) return nullptr;
+  auto* list =
+      new FunctionListBox(127, 80, 492, 208, entries, count, playerMask, levelMask, damage);
+  if (list != nullptr) list->state |= lfSunkenFrame;
+  window->list = list;
+  Insert(window, list);
+  if (list != nullptr) Insert(window, new ScrollBar(493, 79, 513, 208, kListRows, list));
+  Insert(window, new Button(cmOk, 473, 420, 40, 25, "OK", 0, kbEnter));
+  Insert(window, new KeyTable(kCloseKeys));
+  if (list != nullptr) MakeCurrent(list, window);
+  return window;
+}
+
 void ShowShipFunctions(const FunctionEntry* entries, int count, uint16_t playerMask,
                        uint16_t levelMask, int16_t damage) {
   MemHandle* help = LoadRawResource(kResourceFunctionHelp);
-  auto* window = new ShipFunctionWindow(damage, help);
+  ShipFunctionWindow* const window =
+      BuildShipFunctionWindow(entries, count, playerMask, levelMask, damage, help);
   if (window != nullptr) {
-    auto* list =
-        new FunctionListBox(127, 80, 492, 208, entries, count, playerMask, levelMask, damage);
-    if (list != nullptr) list->state |= lfSunkenFrame;
-    window->list = list;
-    Insert(window, list);
-    if (list != nullptr) Insert(window, new ScrollBar(493, 79, 513, 208, kListRows, list));
-    Insert(window, new Button(cmOk, 473, 420, 40, 25, "OK", 0, kbEnter));
-    Insert(window, new KeyTable(kCloseKeys));
-    if (list != nullptr) MakeCurrent(list, window);
     OpenWindow(window, true);
     for (;;) {
       Event event;

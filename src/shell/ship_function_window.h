@@ -27,6 +27,12 @@ class ShipFunctionWindow : public FrameWindow {
   const MemHandle* helpTable;
 };
 
+// The window of the function screen with its list, scroll bar, OK button and keys;
+// not opened yet. nullptr without memory for the window.
+ShipFunctionWindow* BuildShipFunctionWindow(const FunctionEntry* entries, int count,
+                                            uint16_t playerMask, uint16_t levelMask, int16_t damage,
+                                            const MemHandle* helpTable);
+
 // Shows the function screen for `count` entries (the caller's, sorted) and returns
 // when the user closes it. `playerMask` and `levelMask` say for whom and at which
 // levels the bullets are shown; `damage` is the ship's damage in percent.

@@ -45,8 +45,24 @@ constexpr int16_t kListPartRight = 280, kListPartBottom = 400;
 // switches.
 ShipListWindow* shownWindow = nullptr;
 
+// The detail panel calls this in the middle of its drawing: the button draws itself
+// with the default font and text settings, and the panel's own settings come back
+// afterwards.
 void SwitchFunctionButton(bool enabled) {
-  if (shownWindow != nullptr) SetChildState(shownWindow, kFunctionButtonId, sfDisabled, !enabled);
+  if (shownWindow == nullptr) return;
+  const uint8_t font = currentFont, alignH = textAlignH, alignV = textAlignV, color = drawColor;
+  const int16_t back = textBackColor, accent = textAccentColor;
+  currentFont = kDefaultFont;
+  textAlignH = 0;
+  textAlignV = 0;
+  textBackColor = kNoTextBackground;
+  SetChildState(shownWindow, kFunctionButtonId, sfDisabled, !enabled);
+  currentFont = font;
+  textAlignH = alignH;
+  textAlignV = alignV;
+  drawColor = color;
+  textBackColor = back;
+  textAccentColor = accent;
 }
 
 Button* MakeButton(int16_t id, int x, int y, int width, int height, const char* label,
@@ -131,10 +147,10 @@ void ShipListWindow::ShowFunctions() {
   FreeBlock(entries);
 }
 
-int OpenShipList(int preselect) {
+ShipListWindow* BuildShipListWindow(int preselect) {
   BuildShipList(ChosenRaceItem(), sortMode, otherSortField);
   auto* window = new ShipListWindow();
-  if (window == nullptr) return 0;
+  if (window == nullptr) return nullptr;
   auto* list = new ShipListBox(16, 50, 280, 370, kShipListId);
   if (list != nullptr && preselect != 0) list->Preselect(preselect);
   window->list = list;
@@ -149,7 +165,13 @@ int OpenShipList(int preselect) {
          MakeButton(cmCancel, 15, 440, 115, 25, "ESC - Exit", 0, kbEsc, "Back to main screen"));
   Insert(window, MakeButton(kFunctionButtonId, 595, 262, 25, 20, "F1", 0, kbF1,
                             "Show ship function details"));
+  return window;
+}
 
+int OpenShipList(int preselect) {
+  ShipListWindow* const window = BuildShipListWindow(preselect);
+  if (window == nullptr) return 0;
+  ShipListBox* const list = window->list;
   ShipListWindow* const outerWindow = shownWindow;
   const FunctionButtonHook outerHook = functionButtonHook;
   shownWindow = window;

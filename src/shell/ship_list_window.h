@@ -41,6 +41,11 @@ uint16_t FunctionScreenPlayerMask(int raceItem);
 // ones, for every player and level.
 int CountScreenFunctions(int hull);
 
+// The list of the chosen race in the chosen order, in its window with the race click
+// areas and the buttons, `preselect` (if not 0) under the cursor; not opened yet.
+// nullptr without memory for the window.
+ShipListWindow* BuildShipListWindow(int preselect);
+
 // One visit of the ship list of the chosen race, `preselect` (if not 0) under the
 // cursor. Gives the hull to select in the next list after a race switch, or 0 when
 // the user went back to the main screen (which then shows another random hull).

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "graphics/draw_state.h"
+#include "graphics/graphics_mode.h"
 #include "graphics/text.h"
 #include "graphics/text_trace.h"
 #include "support/test_font.h"
@@ -32,11 +33,13 @@ ScreenFixture::ScreenFixture(const std::vector<TestHull>& hulls, bool colors256)
   for (int slot = 0; slot < 4; ++slot)
     InstallFont(static_cast<uint8_t>(slot), BlockFont(kFontHeights[slot]));
   currentFont = kDefaultFont;
+  graphicsActive = true;
   SetTextTraceFile(dir_.File("trace.txt"));
 }
 
 ScreenFixture::~ScreenFixture() {
   SetTextTraceFile(std::nullopt);
+  graphicsActive = false;
   ui_.reset();
   ClearFonts();
   ships_.reset();
@@ -76,6 +79,12 @@ std::string TextOf(const std::string& line, std::string* place = nullptr) {
 }
 
 }  // namespace
+
+int ColorOf(const std::string& line) {
+  int x = 0, y = 0, font = 0, color = -1;
+  std::sscanf(line.c_str(), "%d %d %d %d", &x, &y, &font, &color);
+  return color;
+}
 
 bool Shows(const std::vector<std::string>& lines, int x, int y, const std::string& text) {
   const std::string wanted = std::to_string(x) + " " + std::to_string(y);

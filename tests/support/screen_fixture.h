@@ -1,7 +1,8 @@
 // The program's screens on a whole test screen: a small ship list of the test's own
 // (ShipListFixture), the 640 x 480 user-interface screen with scripted devices,
 // fonts whose every glyph is a block 2 pixels wide (so a text's width is twice its
-// length), and a trace of every text drawn. The screens' own state starts afresh.
+// length), graphics counted as up (so dialogs show their windows), and a trace of
+// every text drawn. The screens' own state starts afresh.
 #pragma once
 
 #include <map>
@@ -42,6 +43,9 @@ class ScreenFixture {
 
 // "x y font colour text", as the trace writes it.
 std::string TracedAt(int x, int y, int font, int color, const std::string& text);
+
+// The colour of a trace line.
+int ColorOf(const std::string& line);
 
 // Whether some line of `lines` shows `text` at (x, y) (any font and colour).
 bool Shows(const std::vector<std::string>& lines, int x, int y, const std::string& text);
