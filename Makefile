@@ -1,7 +1,7 @@
 # The front door: `make run` to build and start Hullcat, `make test` to run every test.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test specimen bench install format clean
+.PHONY: all deps build run test specimen screenshots bench install format clean
 
 all: build
 
@@ -34,6 +34,9 @@ clean:
 
 specimen: build
 	cmake --build --preset release --target specimen
+
+screenshots: build
+	scripts/make-screenshots.sh build/hullcat
 
 bench: build
 	cmake --build --preset release --target hullcat_bench
