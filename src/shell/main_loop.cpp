@@ -9,6 +9,8 @@
 #include "ui/dialogs/message_box.h"
 #include "ui/event_queue.h"
 #include "ui/get_event.h"
+#include "util/program_settings.h"
+#include "viewer/text_viewer.h"
 
 namespace hullcat {
 
@@ -40,7 +42,7 @@ void HandleKey(int16_t key) {
 
 // The manual beside the program in the text viewer.
 void OpenManual() {
-  // Wired to ViewTextFile(programDirectory + "hullcat.doc") once the viewer is in.
+  ViewTextFile(programDirectory + "hullcat.doc");
 }
 
 void OpenPictureList() {

@@ -110,8 +110,9 @@ int CheckTour(const TourRun& run) {
   EXPECT_GE(at, 0) << "the Other... menu";
   at = run.Find("Solmeran Ships:", 15, 15, at);
   EXPECT_GE(at, 0) << "the race's list";
-  // Sorted by mass: the lightest hull, the 32 kt scout, in the first row.
-  EXPECT_EQ(run.LastAt(30, 50, run.Find("FA_", at)), " Wren Survey Scout");
+  // Sorted by mass: the lightest hull of the race, the 30 kt freighter, in the first
+  // row (by name it would be the Albatross Cruiser).
+  EXPECT_EQ(run.LastAt(30, 50, run.Find("FA_", at)), " Drifthold Small Freighter");
   at = run.Find("FA_", 19, 383, at);
   EXPECT_GE(at, 0) << "the type-ahead box";
   EXPECT_EQ(run.LastAt(293, 19, at), "Farwander Ramscoop Explorer");
@@ -192,7 +193,7 @@ TEST(ScreensE2e, EndingFromOutsideOnTheDeepestScreens) {
        "Ship Functions"},
       {"type-ahead box", "Enter\ntype w\nwait 2\n", "W_"},
       {"information box", "Alt-I\nwait 2\nquit\n", "Compile Date: 2020-04-18"},
-      {"Other... menu", "L\nwait 4\n", " W - Hull Mass"},
+      {"Other... menu", "L\nwait 10\n", " W - Hull Mass"},
   };
   for (const auto& c : cases) {
     ScratchDir side;

@@ -12,6 +12,7 @@
 #include "shell/shown_hull.h"
 #include "support/screen_fixture.h"
 #include "ui/window_stack.h"
+#include "util/program_settings.h"
 
 namespace hullcat {
 namespace {
@@ -113,6 +114,35 @@ TEST_F(MainLoopTest, AltIShowsTheInformationBox) {
   for (const char* line :
        {"Compile Date: 2020-04-18", "Compile Options: col256 pic256 G+ ", "VNT Version: v1.1.20"})
     EXPECT_EQ(LinesOf(shown, line).size(), 1u) << line;
+}
+
+TEST_F(MainLoopTest, TheOtherMenuSetsTheFieldOrKeepsIt) {
+  struct Case {
+    std::vector<int16_t> keys;  // in the open menu
+    int field;
+  };
+  // "W - Hull Mass" by its letter; ESC; Enter on the field already chosen.
+  for (const Case& c : {Case{{'w', kbEnter}, kHullMass}, Case{{kbEsc}, kHullMass},
+                        Case{{'c', kbEsc}, kHullMass}, Case{{'t', kbEnter}, kHullTritanium}}) {
+    screen_.devices().Key('L').Wait(10);
+    for (int16_t key : c.keys)
+      screen_.devices().Key(key);
+    screen_.devices().Key(kbEsc);
+    Run(1);
+    EXPECT_EQ(otherSortField, c.field) << c.keys.front();
+    EXPECT_EQ(sortMode, kSortByOther) << c.keys.front();
+    CloseMainWindow();
+  }
+}
+
+TEST_F(MainLoopTest, TheHelpButtonShowsTheManual) {
+  test::ScratchDir program;
+  program.Write("hullcat.doc", "Hullcat manual\nSecond line\n");
+  programDirectory = program.path() + "/";
+  screen_.devices().Key('h').Wait(2).Key(kbEsc).Key(kbEsc);
+  const Lines shown = Run(1);
+  EXPECT_EQ(LinesOf(shown, "Hullcat manual").size(), 1u);
+  EXPECT_EQ(LinesOf(shown, "Second line").size(), 1u);
 }
 
 TEST_F(MainLoopTest, PictureClickOpensTheListOfWhoBuildsTheHull) {
