@@ -1,5 +1,6 @@
-// The manual in the text viewer, run as a user would: page down, search, jump with a
-// count, leave with ESC; what the screen showed is read back from the text trace.
+// The manual in the text viewer, run as a user would: H on the main screen, page
+// down, search, jump with a count, leave with ESC (and end the program with a second
+// ESC); what the screen showed is read back from the text trace.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -15,7 +16,6 @@
 namespace hullcat::test {
 namespace {
 
-const std::string kViewerProbe = VIEWER_PROBE;
 const std::string kManual = kBuildDir + "/hullcat.doc";
 
 struct Traced {
@@ -75,6 +75,7 @@ TEST_F(ViewerE2e, PageDownSearchJumpAndLeave) {
 
   ScratchDir dir;
   dir.Write("input.txt",
+            "H\n"
             "PgDn\n"
             "S\n"
             "type " +
@@ -85,15 +86,15 @@ TEST_F(ViewerE2e, PageDownSearchJumpAndLeave) {
                 "2\n"
                 "0\n"
                 "G\n"
+                "Esc\n"
                 "Esc\n");
   RunOptions options;
   options.workingDirectory = dir.path();
-  options.env = {{"HULLCAT_VIDEO", "headless"},
-                 {"HULLCAT_INPUT", "input.txt"},
+  options.env = {{"HULLCAT_INPUT", "input.txt"},
+                 {"HULLCAT_SEED", "1"},
                  {"HULLCAT_TRACE", dir.File("trace.txt")}};
-  const RunResult result = RunProgram(kViewerProbe, {kBuildDir, kManual}, options);
+  const RunResult result = RunHullcat({"/t"}, options);
   ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
-  EXPECT_EQ(result.out, "viewer closed\n");
 
   const std::vector<Traced> trace = ReadTrace(dir.File("trace.txt"));
   size_t at = 0;
@@ -105,6 +106,11 @@ TEST_F(ViewerE2e, PageDownSearchJumpAndLeave) {
   EXPECT_TRUE(asked);
   EXPECT_TRUE(Drawn(trace, at, found)) << "the search";
   EXPECT_TRUE(Drawn(trace, at, 120)) << "1 2 0 G";
+  // ESC leaves the viewer for the main screen, which is drawn again.
+  bool back = false;
+  for (; at < trace.size() && !back; ++at)
+    back = trace[at].text == "Choose a race:";
+  EXPECT_TRUE(back);
 }
 
 }  // namespace
