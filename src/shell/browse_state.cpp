@@ -1,6 +1,7 @@
 #include "shell/browse_state.h"
 
 #include "shell/main_window.h"
+#include "shell/ship_list_window.h"
 
 namespace hullcat {
 
@@ -11,6 +12,7 @@ void ResetBrowseState() {
   sortMode = kDefaultSortMode;
   otherSortField = kDefaultOtherSortField;
   ForgetMainWindow();
+  ForgetShipListWindow();
 }
 
 }  // namespace hullcat

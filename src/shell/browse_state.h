@@ -14,7 +14,8 @@ constexpr int kDefaultOtherSortField = kHullTech;
 extern int sortMode;        // kSortByName .. kSortByOther
 extern int otherSortField;  // byte offset of a numeric HullSpec field
 
-// Back to sorting by name, with "Other..." on the tech level, and no main window.
+// Back to sorting by name, with "Other..." on the tech level, and no screen known
+// to be open.
 void ResetBrowseState();
 
 }  // namespace hullcat

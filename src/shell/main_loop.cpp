@@ -22,8 +22,12 @@ constexpr int kSeveralRaces = 0;
 constexpr char kInformationText[] =
     "Compile Date: 2020-04-18\rCompile Options: col256 pic256 G+ \rVNT Version: v1.1.20";
 
-void HandleKey(int16_t key) {
+// Whether the key ends the loop: ESC reaches the loop as a key only when the ESC
+// button could not be made.
+bool HandleKey(int16_t key) {
   switch (key) {
+    case kbEsc:
+      return true;
     case kbAltI:
       ShowInformation();
       break;
@@ -38,6 +42,7 @@ void HandleKey(int16_t key) {
     default:
       break;
   }
+  return false;
 }
 
 // The manual beside the program in the text viewer.
@@ -82,7 +87,7 @@ void RunMainLoop() {
     Event event;
     GetEvent(gfKeys, event);
     if (event.kind == evKey) {
-      HandleKey(event.code);
+      if (HandleKey(event.code)) return;
       continue;
     }
     switch (event.code) {

@@ -77,8 +77,14 @@ ShipFunctionWindow* BuildShipFunctionWindow(const FunctionEntry* entries, int co
   Insert(window, list);
   if (list != nullptr) Insert(window, new ScrollBar(493, 79, 513, 208, kListRows, list));
   Insert(window, new Button(cmOk, 473, 420, 40, 25, "OK", 0, kbEnter));
-  Insert(window, new KeyTable(kCloseKeys));
-  if (list != nullptr) MakeCurrent(list, window);
+  auto* keys = new KeyTable(kCloseKeys);
+  Insert(window, keys);
+  // Without its list or its keys the screen could show nothing or not be closed.
+  if (list == nullptr || keys == nullptr) {
+    delete window;
+    return nullptr;
+  }
+  MakeCurrent(list, window);
   return window;
 }
 

@@ -28,7 +28,7 @@ class ShipFunctionWindow : public FrameWindow {
 };
 
 // The window of the function screen with its list, scroll bar, OK button and keys;
-// not opened yet. nullptr without memory for the window.
+// not opened yet. nullptr without memory for the window, its list or its keys.
 ShipFunctionWindow* BuildShipFunctionWindow(const FunctionEntry* entries, int count,
                                             uint16_t playerMask, uint16_t levelMask, int16_t damage,
                                             const MemHandle* helpTable);

@@ -161,10 +161,16 @@ ShipListWindow* BuildShipListWindow(int preselect) {
                               kRaceAreaY[(p - 1) % kRacesPerColumn], kRaceAreaWidth,
                               kRaceAreaHeight, "", bfInvisible, 0, nullptr));
   }
-  Insert(window,
-         MakeButton(cmCancel, 15, 440, 115, 25, "ESC - Exit", 0, kbEsc, "Back to main screen"));
+  Button* const exit =
+      MakeButton(cmCancel, 15, 440, 115, 25, "ESC - Exit", 0, kbEsc, "Back to main screen");
+  Insert(window, exit);
   Insert(window, MakeButton(kFunctionButtonId, 595, 262, 25, 20, "F1", 0, kbF1,
                             "Show ship function details"));
+  // Without its list or the way back the screen could not be used or left.
+  if (list == nullptr || exit == nullptr) {
+    delete window;
+    return nullptr;
+  }
   return window;
 }
 
@@ -200,6 +206,10 @@ int OpenShipList(int preselect) {
   shownWindow = outerWindow;
   functionButtonHook = outerHook;
   return next;
+}
+
+void ForgetShipListWindow() {
+  shownWindow = nullptr;
 }
 
 void RunShipListLoop(int hull) {

@@ -43,13 +43,16 @@ int CountScreenFunctions(int hull);
 
 // The list of the chosen race in the chosen order, in its window with the race click
 // areas and the buttons, `preselect` (if not 0) under the cursor; not opened yet.
-// nullptr without memory for the window.
+// nullptr without memory for the window, its list or its ESC button.
 ShipListWindow* BuildShipListWindow(int preselect);
 
 // One visit of the ship list of the chosen race, `preselect` (if not 0) under the
 // cursor. Gives the hull to select in the next list after a race switch, or 0 when
 // the user went back to the main screen (which then shows another random hull).
 int OpenShipList(int preselect);
+
+// Forgets the ship list window on the screen (the shell's reset).
+void ForgetShipListWindow();
 
 // Ship lists one after another while the user switches races, starting with `hull`
 // (0: none) selected.

@@ -9,8 +9,10 @@
 
 #include "hullfunc/assignment_store.h"
 #include "hullfunc/basic_functions.h"
+#include "io/memory.h"
 #include "shell/browse_state.h"
 #include "shell/main_window.h"
+#include "shell/ship_function_window.h"
 #include "shell/shown_hull.h"
 #include "support/screen_fixture.h"
 #include "ui/window_stack.h"
@@ -180,6 +182,32 @@ TEST(ShipListPreselection, PutsTheHullInTheMiddleOfALongList) {
     delete window;
   }
   CloseMainWindow();
+}
+
+// However little memory is left, a screen is made whole (with its list and the way
+// out) or not at all, and then the visit ends at once.
+TEST_F(ShipListWindowTest, WithoutMemoryTheScreensAreWholeOrNone) {
+  const FunctionEntry entry = {16, 0x07FF, 0x0FFE, 0};
+  const uint32_t inUse = HeapBytesInUse();
+  int made = 0;
+  for (uint32_t room = 0; room <= 4000; room += 40) {
+    SetHeapLimit(inUse + room);
+    if (ShipListWindow* window = BuildShipListWindow(0)) {
+      ++made;
+      EXPECT_NE(window->list, nullptr) << room;
+      EXPECT_NE(FindChild(window, cmCancel), nullptr) << room;
+      delete window;
+    }
+    if (ShipFunctionWindow* window = BuildShipFunctionWindow(&entry, 1, 0xFFFF, 1, 0, nullptr)) {
+      EXPECT_NE(window->list, nullptr) << room;
+      delete window;
+    }
+  }
+  EXPECT_GT(made, 0);
+  SetHeapLimit(inUse);
+  EXPECT_EQ(OpenShipList(0), 0);
+  EXPECT_EQ(WindowCount(), 1);
+  SetHeapLimit(kDefaultHeapLimit);
 }
 
 TEST_F(ShipListWindowTest, RowsShowIconsNamesAndTheCursor) {
