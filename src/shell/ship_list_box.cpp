@@ -34,12 +34,19 @@ int ShipListHull(int position) {
   return position >= 1 && position <= shipListCount ? shipList[position] : 0;
 }
 
+void ShowDetailPanel(int hull) {
+  const int16_t accent = textAccentColor;
+  textAccentColor = kPanelColor;
+  ShowShipDetails(hull);
+  textAccentColor = accent;
+}
+
 void ShipListBox::SetCurrent(int index, int direction) {
   const int16_t before = current;
   ListBox::SetCurrent(index, direction);
   if (current == before || (state & sfVisible) == 0) return;
   HidePointer();
-  ShowShipDetails(ShipListHull(current));
+  ShowDetailPanel(ShipListHull(current));
 }
 
 void ShipListBox::DrawRows(int firstRow, int lastRow) {

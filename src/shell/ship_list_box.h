@@ -26,4 +26,9 @@ class ShipListBox : public ListBox {
 // The hull at a list position; 0 outside the list.
 int ShipListHull(int position);
 
+// Draws the detail panel's values for `hull`, the soft edge pixels of the glyphs in
+// the panel's own colour: the fonts' light edges would blur the dark race names on
+// the dark panel. The accent colour is kept.
+void ShowDetailPanel(int hull);
+
 }  // namespace hullcat

@@ -112,8 +112,10 @@ void ShipListWindow::Draw() {
     FillRect(288, 292, 624, 464, kPanelColor);
   }
   DrawSunkenFrame(292, 54, 398, 148);
-  ShowShipDetails(CurrentHull(list));
+  ShowDetailPanel(CurrentHull(list));
+  textAccentColor = kPanelColor;
   DrawShipDetailLabels();
+  textAccentColor = kTitleAccent;
   Group::Draw();
 }
 

@@ -119,6 +119,21 @@ TEST_F(ShipListWindowTest, TheFunctionButtonIsOffOnHullsWithoutFunctions) {
   EXPECT_EQ(LinesOf(shown, "Ship Functions").size(), 1u);
 }
 
+// A race without hulls: an empty list and panel; typing, moving, F1 and clicks on
+// the races do nothing, ESC goes back.
+TEST_F(ShipListWindowTest, ARaceWithoutHullsShowsAnEmptyList) {
+  SetChosenRaceItem(5);
+  screen_.devices().Key('m').Key(kbDown).Key(kbEnd).Key(kbF1);
+  screen_.Click(RaceX(1), RaceY(1));
+  screen_.devices().Key(kbEsc);
+  EXPECT_EQ(OpenShipList(0), 0);
+  const Lines shown = screen_.Trace();
+  EXPECT_TRUE(Shows(shown, 15, 15, "Race4 Ships:"));
+  EXPECT_TRUE(LinesOf(shown, "Ship Functions").empty());
+  EXPECT_TRUE(LinesOf(shown, "M_").empty());
+  EXPECT_EQ(ChosenRaceItem(), 5);
+}
+
 TEST(FunctionScreenPlayers, AllShipsForEveryoneElseTheChosenPlayersBit) {
   struct Case {
     int item;
