@@ -19,6 +19,7 @@
 #include "shiplist/ship_list.h"
 #include "shiplist/sorted_ship_list.h"
 #include "ui/get_event.h"
+#include "ui/input_state.h"
 #include "ui/widgets/button.h"
 #include "ui/window_stack.h"
 
@@ -178,7 +179,14 @@ ShipListWindow* BuildShipListWindow(int preselect) {
 
 int OpenShipList(int preselect) {
   ShipListWindow* const window = BuildShipListWindow(preselect);
-  if (window == nullptr) return 0;
+  if (window == nullptr) {
+    // After a race switch the old list is still on the screen: show what lies
+    // beneath it again.
+    ResetClip();
+    HidePointer();
+    RepaintStack(topWindow);
+    return 0;
+  }
   ShipListBox* const list = window->list;
   ShipListWindow* const outerWindow = shownWindow;
   const FunctionButtonHook outerHook = functionButtonHook;
