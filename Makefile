@@ -1,7 +1,7 @@
 # The front door: `make run` to build and start Hullcat, `make test` to run every test.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test specimen screenshots bench install format clean
+.PHONY: all deps build run test specimen screenshots bench install fuzz format clean
 
 all: build
 
@@ -29,8 +29,16 @@ test: deps
 format:
 	find src tests tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
+# The fuzz targets (clang, libFuzzer, ASan and UBSan), each run for FUZZ_SECONDS from
+# its seeds in fuzz/corpus/; then the event storm of a million events.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_targets hullcat
+	scripts/run-fuzz.sh build-fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf build build-test
+	rm -rf build build-test build-fuzz
 
 specimen: build
 	cmake --build --preset release --target specimen

@@ -12,6 +12,8 @@ packages=(
   # A private X server and a driver of its pointer and keys, for the tests (and the
   # idle measure) of the real window.
   xvfb xauth xdotool
+  # clang with libFuzzer and its sanitizers, for `make fuzz`.
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -181,7 +181,8 @@ size_t UnpackResource(const uint8_t* packed, size_t packedSize, uint8_t* out, si
   size_t produced = 0;
   auto emit = [&](uint8_t value, size_t times) {
     size_t n = std::min(times, outSize - std::min(produced, outSize));
-    std::memset(out + std::min(produced, outSize), value, n);
+    // Nothing to write leaves `out` alone: it may be null when outSize is 0.
+    if (n > 0) std::memset(out + std::min(produced, outSize), value, n);
     produced += times;
   };
   while (in + 3 <= packedSize) {

@@ -155,6 +155,13 @@ TEST(Unpack, HostileDataStaysInsideBothBuffers) {
   }
 }
 
+TEST(Unpack, NoOutputBlockTakesNothing) {
+  // Found by fuzzing: output for a block of no bytes (no pointer at all) was still
+  // "written" with a memset of length 0 on a null pointer.
+  const uint8_t packed[] = {0, 0, 0, 0, 3, 0, 0xFF, 'a', 0xFF, 2, 'b', 0, 0};
+  EXPECT_EQ(UnpackResource(packed, sizeof packed, nullptr, 0), 0u);
+}
+
 TEST(ResourceCache, LoadResourceUnpacksAndKeepsTheRawBlockUnlocked) {
   test::ResourceState state;
   Bytes text = ToBytes("packed text, packed text");

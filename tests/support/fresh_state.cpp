@@ -1,4 +1,4 @@
-#include "support/fresh_state.h"
+#include "support/reset_all_state.h"
 
 #include "config/config_state.h"
 #include "devices/devices_state.h"

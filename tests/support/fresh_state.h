@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-namespace hullcat::test {
+#include "support/reset_all_state.h"
 
-void ResetAllState();
+namespace hullcat::test {
 
 class FreshStateTest : public ::testing::Test {
  protected:
