@@ -2,6 +2,14 @@
 // arrows moving the list by one row; and the band scrolling of the text viewer.
 #include <gtest/gtest.h>
 
+#include "graphics/drawing.h"
+#include "graphics/graphics_driver.h"
+#include "graphics/vesa_driver.h"
+#include "graphics/vesa_probe.h"
+#include "graphics/vga16_driver.h"
+#include "platform/video/vbe_bios.h"
+#include "platform/video/video_adapter.h"
+#include "platform/video/video_memory.h"
 #include "support/ui_screen.h"
 #include "ui/event_queue.h"
 #include "ui/widgets/button_face.h"
@@ -9,6 +17,7 @@
 #include "ui/widgets/scroll_band.h"
 #include "ui/widgets/scroll_bar.h"
 #include "ui/window_stack.h"
+#include "util/program_settings.h"
 
 namespace hullcat {
 namespace {
@@ -177,6 +186,48 @@ TEST(ScrollBand, MovesExactly16RowsInBothModes) {
           ASSERT_EQ(ui.at(x, y), moved ? from % 16 : y % 16) << x << "," << y;
         }
       }
+    }
+  }
+}
+
+// A band over whole rows (the text viewer's) moves with the engine's row copy: on the
+// planes of the 16-colour mode and through the VESA window, with the band overlapping
+// its old place both ways.
+TEST(ScrollBand, WholeRowsMoveOnTheAdapterEngines) {
+  for (bool colors256 : {false, true}) {
+    for (bool up : {true, false}) {
+      SCOPED_TRACE(std::string(colors256 ? "VESA" : "VGA") + (up ? " up" : " down"));
+      platform::VbeConfiguration() = {};
+      const bool saved256 = optForce256;
+      optForce256 = colors256;
+      GraphicsDriver* engine = nullptr;
+      if (colors256) {
+        ASSERT_TRUE(ProbeVesa(vesaModeRecord));
+        engine = VesaDriver::Create(vesaModeRecord);
+      } else {
+        engine = Vga16Driver::Create(platform::kBiosModeVga16);
+      }
+      ASSERT_NE(engine, nullptr);
+      SetActiveDriver(engine);
+      // Each row in its own colour, and a mark in the last column.
+      for (int y = 0; y < 480; ++y) {
+        FillRect(0, y, 639, y, static_cast<uint8_t>(y % 15 + 1));
+        PutPixel(639, y, static_cast<uint8_t>(y % 7));
+      }
+      if (up) {
+        ScrollBandUp(0, 16, 640, 416);
+      } else {
+        ScrollBandDown(0, 0, 640, 416);
+      }
+      for (int y = 0; y < 480; ++y) {
+        const int from = up ? (y <= 415 ? y + 16 : y) : (y >= 16 && y <= 431 ? y - 16 : y);
+        ASSERT_EQ(platform::PixelAt(0, y), from % 15 + 1) << "row " << y;
+        ASSERT_EQ(platform::PixelAt(639, y), from % 7) << "row " << y;
+      }
+      activeDriver = nullptr;
+      delete engine;
+      optForce256 = saved256;
+      platform::BiosSetMode(platform::kBiosModeText);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "graphics/draw_state.h"
+#include "graphics/drawing.h"
 #include "util/program_settings.h"
 
 namespace hullcat {
@@ -40,10 +41,27 @@ void CopyRowPart(const Columns& c, int from, int to, std::vector<uint8_t>& buffe
   pictureColorBase = savedBase;
 }
 
+// A band of whole rows moves with the engine's own row copy (the latched copy of
+// the 16-colour planes), one row at a time in the order that keeps a band that
+// overlaps its old place whole.
+void ScrollWholeRows(int y, int rows, int shift) {
+  const int height = activeDriver->height;
+  for (int i = 0; i < rows; ++i) {
+    const int from = y + (shift < 0 ? i : rows - 1 - i);
+    const int to = from + shift;
+    if (from < 0 || to < 0 || from >= height || to >= height) continue;
+    CopyScreenRows(from, to, 1);
+  }
+}
+
 void ScrollBand(int x, int y, int width, int rows, int shift) {
   if (activeDriver == nullptr || rows <= 0) return;
   const Columns c = BandColumns(x, width);
   if (c.first > c.last) return;
+  if (c.first == 0 && c.last == activeDriver->width - 1) {
+    ScrollWholeRows(y, rows, shift);
+    return;
+  }
   std::vector<uint8_t> buffer(static_cast<size_t>(c.last - c.first + 1));
   if (shift < 0) {
     for (int r = 0; r < rows; ++r)
