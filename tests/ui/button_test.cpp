@@ -156,8 +156,9 @@ TEST_F(ButtonInWindow, ActOnPressRepeatsOnEveryTickWhileHeld) {
   EXPECT_TRUE(forceMouseEvent);  // the next raw read reports the held button again
   EXPECT_TRUE(Send(Mouse(120, 110, mbLeft)));
   EXPECT_EQ(Posted().size(), 1u);
-  EXPECT_TRUE(Send(Mouse(120, 110, 0)));  // the release acts once more
-  EXPECT_EQ(Posted().size(), 1u);
+  EXPECT_TRUE(Send(Mouse(120, 110, 0)));  // the release only ends the press
+  EXPECT_TRUE(Posted().empty());
+  EXPECT_FALSE(Pressed());
 }
 
 TEST_F(ButtonInWindow, AnswersTheAnchorQueryAndStaysPressedUntilThePopupCloses) {

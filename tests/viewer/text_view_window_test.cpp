@@ -212,21 +212,21 @@ TEST_F(ViewWindowTest, TenLinesCannotScroll) {
 TEST_F(ViewWindowTest, APressInTheLowerThirdScrollsDownWhileHeldAndTheUpperThirdUp) {
   Load(NumberedLines(100));
   auto* window = Open();
-  // A button that acts on the press acts once more on the release.
+  // One click scrolls one line: the button acts on the press, not again on the release.
   ui->devices().Mouse(300, 400, mbLeft).Mouse(300, 400, 0);
   Play({});
-  EXPECT_EQ(window->topLine, 3);
+  EXPECT_EQ(window->topLine, 2);
   ui->devices().Mouse(300, 400, mbLeft).Wait(5).Mouse(300, 400, 0);
   Play({});
-  EXPECT_GT(window->topLine, 6);
+  EXPECT_GT(window->topLine, 3);  // held: more than the one line of a click
   const int low = window->topLine;
   ui->devices().Mouse(300, 50, mbLeft).Mouse(300, 50, 0);
   Play({});
-  EXPECT_EQ(window->topLine, low - 2);
+  EXPECT_EQ(window->topLine, low - 1);
   // The middle third does nothing.
   ui->devices().Mouse(300, 200, mbLeft).Mouse(300, 200, 0);
   Play({});
-  EXPECT_EQ(window->topLine, low - 2);
+  EXPECT_EQ(window->topLine, low - 1);
 }
 
 TEST_F(ViewWindowTest, NGoesToTheNextMatchBelowTheTopLine) {

@@ -82,9 +82,11 @@ bool Button::HandleEvent(const Event& event, int pass) {
       if (buttons == 0) {
         bool acted = false;
         if ((state & bfPressed) != 0) {
+          // A button that acts on the press has acted already; its release only
+          // ends the press, so one click is one action.
           if (helpShown) {
             HideHelp();
-          } else {
+          } else if ((state & bfActOnPress) == 0) {
             Activate();
           }
           acted = true;

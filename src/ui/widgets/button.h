@@ -1,9 +1,10 @@
 // The 3-D push button. It posts the command {code: its id, arg: the shift state,
 // extra: the prefix argument (TakePrefixArg)} when clicked (on the release inside,
-// or on the press with bfActOnPress, again on every tick while held) and when its
-// hot key is typed: the key itself, a character whose upper-case form is the hot
-// key, '\' for a hot key '#', Alt-H for a help button. A right-button press shows
-// its help text in a hint; the release hides it without acting.
+// or on the press with bfActOnPress, again on every tick while held, not on the
+// release) and when its hot key is typed: the key itself, a character whose
+// upper-case form is the hot key, '\' for a hot key '#', Alt-H for a help button.
+// A right-button press shows its help text in a hint; the release hides it without
+// acting.
 //
 // Anchor: the anchor query for its id makes it answer the point just under its
 // lower right corner and stay pressed until cmPopupClosed for its id arrives.
