@@ -24,13 +24,16 @@ struct LimitRun {
 
 Outcome Classify(const RunResult& r) {
   const std::string loading = "Loading main data files...";
-  if (r.exitCode == 0 && r.out.rfind(loading + "Thank you for using Vantor.\n", 0) == 0) {
+  if (r.out.rfind(loading, 0) != 0) return Outcome::kOther;
+  // Leaving graphics ends the open line before the program's last words.
+  std::string rest = r.out.substr(loading.size());
+  if (rest.rfind("\n", 0) == 0) rest.erase(0, 1);
+  if (r.exitCode == 0 && rest.rfind("Thank you for using Vantor.\n", 0) == 0) {
     return Outcome::kClean;
   }
-  if (r.exitCode == 1 && r.out == loading + "\rFATAL: Out of memory\n")
-    return Outcome::kOutOfMemory;
+  if (r.exitCode == 1 && rest == "\rFATAL: Out of memory\n") return Outcome::kOutOfMemory;
   if (r.exitCode == 255 &&
-      r.out.rfind(loading + "\rUnexpected Runtime Error 203 - Out of Memory - at ", 0) == 0) {
+      rest.rfind("\rUnexpected Runtime Error 203 - Out of Memory - at ", 0) == 0) {
     return Outcome::kOutOfMemory;
   }
   return Outcome::kOther;

@@ -91,7 +91,7 @@ TEST(HostFilesE2e, AProgramInADeepDirectoryFindsItsResourceFile) {
   options.env["HULLCAT_VIDEO"] = "headless";
   RunResult r = RunProgram(home + "hullcat", {"/t"}, options);
   EXPECT_EQ(r.exitCode, 0) << r.out;
-  EXPECT_EQ(r.out.rfind(kLoading + kFarewell, 0), 0u) << r.out;
+  EXPECT_EQ(r.out.rfind(kLoading + ("\n" + kFarewell), 0), 0u) << r.out;
 }
 
 // A FIFO or a link to a device in place of a file counts as a file that cannot be
@@ -108,7 +108,7 @@ TEST(HostFilesE2e, SpecialFilesCountAsFilesThatCannotBeOpened) {
   RunResult r = RunHullcat({game.path(), "/t"}, options);
   EXPECT_FALSE(r.timedOut);
   EXPECT_EQ(r.exitCode, 0) << r.out;
-  EXPECT_EQ(r.out.rfind(kLoading + kFarewell, 0), 0u) << r.out;
+  EXPECT_EQ(r.out.rfind(kLoading + ("\n" + kFarewell), 0), 0u) << r.out;
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ int CheckTour(const TourRun& run) {
   // Back on the main screen after the list.
   EXPECT_GE(run.Find("Choose a race:", 15, 15, at), 0);
   EXPECT_EQ(run.result.exitCode, 0) << run.result.out << run.result.err;
-  EXPECT_EQ(run.result.out, "Loading main data files..." + kFarewell);
+  EXPECT_EQ(run.result.out, "Loading main data files...\n" + kFarewell);
   return at;
 }
 
@@ -200,7 +200,7 @@ TEST(ScreensE2e, EndingFromOutsideOnTheDeepestScreens) {
     const TourRun run = RunTour({"/t"}, c.script, side);
     EXPECT_GE(run.Find(c.shown), 0) << c.where;
     EXPECT_EQ(run.result.exitCode, 0) << c.where << ": " << run.result.err;
-    EXPECT_EQ(run.result.out, "Loading main data files..." + kFarewell) << c.where;
+    EXPECT_EQ(run.result.out, "Loading main data files...\n" + kFarewell) << c.where;
   }
 }
 

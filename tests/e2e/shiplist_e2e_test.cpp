@@ -19,7 +19,7 @@ TEST(ShipListE2e, BuiltInShipListNeedsNoGameDirectory) {
   options.workingDirectory = empty.path();
   RunResult r = RunHullcat({"/t"}, options);
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.out, "Loading main data files..." + kFarewell);
+  EXPECT_EQ(r.out, "Loading main data files...\n" + kFarewell);
 }
 
 // A resource file without a built-in ship list: whatever loads must come from the
@@ -45,7 +45,7 @@ TEST(ShipListE2e, GameDirectoryFilesServeInStartUpOrder) {
     RunResult r = program.Run({game.path(), "/t"});
     if (missing == files.size()) {
       EXPECT_EQ(r.exitCode, 0) << r.out;
-      EXPECT_EQ(r.out, "Loading main data files..." + kFarewell);
+      EXPECT_EQ(r.out, "Loading main data files...\n" + kFarewell);
     } else {
       EXPECT_EQ(r.exitCode, 1) << files[missing].first;
       EXPECT_EQ(r.out, "Loading main data files...\rFATAL: Can't open file " +

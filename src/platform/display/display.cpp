@@ -70,6 +70,7 @@ bool OnModeChange(VideoMode mode) {
 void OnModeLeave(VideoMode next) {
   const VideoMode current = CurrentVideoMode();
   if (IsGraphics(current) && next != current) TakeScreenshot();
+  if (IsGraphics(current) && !IsGraphics(next)) ConsoleEndPartialLine();
 }
 
 // The fault handlers run on the alternate signal stack; there neither SDL nor the

@@ -78,9 +78,14 @@ uint16_t ReadTerminalKey() {
   return key;
 }
 
+// Whether the last byte written to standard output ended a line (or nothing was
+// written yet).
+bool atLineStart = true;
+
 }  // namespace
 
 void ConsoleWriteRaw(const char* bytes, size_t count) {
+  if (count > 0) atLineStart = bytes[count - 1] == '\n';
   while (count > 0) {
     ssize_t n = write(STDOUT_FILENO, bytes, count);
     if (n < 0) {
@@ -100,6 +105,10 @@ void ConsoleWrite(std::string_view text) {
 void ConsoleWriteLine(std::string_view text) {
   ConsoleWrite(text);
   ConsoleWriteRaw("\n", 1);
+}
+
+void ConsoleEndPartialLine() {
+  if (!atLineStart) ConsoleWriteRaw("\n", 1);
 }
 
 uint16_t ConsoleReadKey() {

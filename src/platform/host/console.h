@@ -15,6 +15,11 @@ void ConsoleWrite(std::string_view text);
 // ConsoleWrite followed by the host's line end.
 void ConsoleWriteLine(std::string_view text);
 
+// A text mode set clears the screen of a PC; a host terminal keeps what was
+// written, so the program's next output starts on a line of its own instead:
+// this ends a line left open (such as "Loading main data files...").
+void ConsoleEndPartialLine();
+
 // Writes bytes as they are; safe to call from a signal handler.
 void ConsoleWriteRaw(const char* bytes, size_t count);
 
