@@ -22,6 +22,7 @@ void LineReader::Start(Stream&, LineReader& reader) {
 
 char ReadLine(Stream& stream, std::string& line, LineReader& reader, char terminator) {
   line.clear();
+  reader.lineCut = false;
   for (;;) {
     if (reader.position >= reader.count) {
       reader.count = stream.Read(reader.buffer, kLineBufferSize);
@@ -39,7 +40,11 @@ char ReadLine(Stream& stream, std::string& line, LineReader& reader, char termin
       ioStatus = kIoEndOfFile;
       return 0;
     }
-    if (line.size() < kMaxLineLength) line += c;
+    if (line.size() < kMaxLineLength) {
+      line += c;
+    } else {
+      reader.lineCut = true;
+    }
   }
 }
 

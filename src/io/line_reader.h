@@ -21,6 +21,8 @@ struct LineReader {
   uint16_t count = 0;
   uint16_t position = 0;
   uint8_t buffer[kLineBufferSize] = {};
+  // The last line read was longer than kMaxLineLength and lost its end.
+  bool lineCut = false;
 
   // Prepares the reader so that the first read refills the buffer; ioStatus := 0.
   static void Start(Stream& stream, LineReader& reader);

@@ -109,6 +109,9 @@ void LoadExtraResources() {
   while (ioStatus == 0) {
     ReadTextLine(*list, line, reader);
     size_t comment = line.find(';');
+    // A name that ran past the line's length is not a name of a file: its first
+    // part might name another one.
+    if (reader.lineCut && comment == std::string::npos) continue;
     if (comment != std::string::npos) line.resize(comment);
     TrimSpaces(line);
     if (line.empty()) continue;

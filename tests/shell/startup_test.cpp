@@ -60,6 +60,25 @@ TEST(Startup, ExtraResourceFilesStandInFrontInReverseOrder) {
   EXPECT_EQ(ReadResource(3), "main");
 }
 
+TEST(Startup, ExtraResourceLinesCutInTheirNameAreSkipped) {
+  test::ResourceState state;
+  programDirectory = state.dir().path();
+  state.dir().Write("HULLCAT.RES", tools::BuildResourceFile({{1, ToBytes("main")}}));
+  state.dir().Write("extra.res", tools::BuildResourceFile({{1, ToBytes("extra")}}));
+  state.dir().Write("later.res", tools::BuildResourceFile({{1, ToBytes("later")}}));
+  // The second name is cut to 255 characters just after "later.res"; a comment
+  // that runs past the length leaves the name before it whole.
+  std::string cutName;
+  while (cutName.size() + 9 < 255)
+    cutName += "./";
+  cutName = cutName.substr(0, 246) + "later.res" + "_another";
+  ASSERT_EQ(cutName.find("later.res"), 246u);
+  state.dir().Write("vn-res.cfg", "extra.res ;" + std::string(300, 'x') + "\n" + cutName + "\n");
+  OpenMainResources();
+  LoadExtraResources();
+  EXPECT_EQ(ReadResource(1), "extra");
+}
+
 TEST(Startup, GameDirectoryGetsItsDelimiter) {
   test::ResourceState state;
   gameDirectory = state.dir().path() + "GAME";
