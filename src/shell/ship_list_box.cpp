@@ -65,8 +65,9 @@ void ShipListBox::DrawRows(int firstRow, int lastRow) {
     drawColor = isCurrent ? kCurrentText : kRowText;
     textBackColor = isCurrent ? kCurrentBack : kRowBack;
     DrawClassIcon(isCurrent ? kHighlightedIcons : kNormalIcons, hullClass[hull], left, y);
-    DrawTextField(left + kClassIconWidth, y, right - left - kClassIconWidth,
-                  " " + hullSpecs[hull].Name());
+    std::string label = " ";  // appended, not "+": GCC 12 warns falsely on that form
+    label += hullSpecs[hull].Name();
+    DrawTextField(left + kClassIconWidth, y, right - left - kClassIconWidth, label);
   }
   textBackColor = kNoTextBackground;
   currentFont = kDefaultFont;

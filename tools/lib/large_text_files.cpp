@@ -125,7 +125,7 @@ std::string HullItem(Draw& draw, const std::vector<std::string>& hullNames) {
     case 8:
       return std::to_string(draw.Below(300)) + "x";
     default:
-      return "Nothing" + std::to_string(draw.Below(9));
+      return Cat({"Nothing", std::to_string(draw.Below(9))});
   }
 }
 
@@ -153,10 +153,10 @@ std::string PlayerList(Draw& draw) {
         break;
       case 2:
       case 3:
-        list += "-" + std::to_string(draw.Below(kPlayers + 3));
+        list += Cat({"-", std::to_string(draw.Below(kPlayers + 3))});
         break;
       case 4:
-        list += "x" + std::to_string(draw.Below(5));
+        list += Cat({"x", std::to_string(draw.Below(5))});
         break;
       default:
         list += std::to_string(draw.Below(kPlayers + 3));
@@ -203,7 +203,7 @@ std::string DefinitionLine(Draw& draw, const std::vector<std::string>& hullNames
   if (kind < 92) return draw.Chance(70) ? "% hullfunc" : "%other";
   if (kind < 95) return "# a comment, Hull = *";
   if (kind < 97) return "";
-  if (kind < 99) return "Unknown = " + std::to_string(draw.Below(100));
+  if (kind < 99) return Cat({"Unknown = ", std::to_string(draw.Below(100))});
   return "no equals sign here";
 }
 
@@ -212,11 +212,11 @@ constexpr std::string_view kWords[] = {"Yes", "No", "True", "false", "Allies", "
 std::string NumberToken(Draw& draw) {
   switch (draw.Below(8)) {
     case 0:
-      return "$" + std::to_string(draw.Below(100));
+      return Cat({"$", std::to_string(draw.Below(100))});
     case 1:
       return std::string(draw.Pick(kWords));
     case 2:
-      return "-" + std::to_string(draw.Below(1000));
+      return Cat({"-", std::to_string(draw.Below(1000))});
     case 3:
       return "99999999999";
     default:
@@ -237,7 +237,7 @@ std::string ConfigValue(Draw& draw) {
       return Cat({"T", std::to_string(draw.Below(500)), " D", std::to_string(draw.Below(500)), " M",
                   std::to_string(draw.Below(500)), " $", std::to_string(draw.Below(999))});
     case 2:
-      return "My Game #" + std::to_string(draw.Below(10));
+      return Cat({"My Game #", std::to_string(draw.Below(10))});
     default:
       return NumberToken(draw);
   }
@@ -249,7 +249,7 @@ std::string ConfigLine(Draw& draw, const std::vector<std::string>& optionNames) 
     return Cat({Spaces(draw), MixedCase(draw, draw.Pick(optionNames)), Spaces(draw), "=",
                 Spaces(draw), ConfigValue(draw)});
   }
-  if (kind < 88) return "NoSuchOption" + std::to_string(draw.Below(50)) + " = 1";
+  if (kind < 88) return Cat({"NoSuchOption", std::to_string(draw.Below(50)), " = 1"});
   if (kind < 92) return "# comment";
   if (kind < 94) return draw.Chance(80) ? "%PHost" : (draw.Chance(50) ? "%flak" : "%other");
   if (kind < 97) return "";
@@ -269,7 +269,7 @@ std::vector<std::string> RandomHullNames(uint32_t seed, int count) {
   std::vector<std::string> names;
   for (int h = 1; h <= count; ++h) {
     std::string name = Cat({std::string(draw.Pick(kFirst)), " ", std::string(draw.Pick(kSecond))});
-    if (draw.Chance(50)) name += " " + std::to_string(h);
+    if (draw.Chance(50)) name += Cat({" ", std::to_string(h)});
     names.push_back(name.substr(0, 30));
   }
   return names;
