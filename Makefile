@@ -30,12 +30,15 @@ format:
 	find src tests tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 # The fuzz targets (clang, libFuzzer, ASan and UBSan), each run for FUZZ_SECONDS from
-# its seeds in fuzz/corpus/; then the event storm of a million events.
+# its seeds in fuzz/corpus/; then the program of the same build through event
+# storms of STORM_EVENTS events in all (scripts/run-storm.sh).
 FUZZ_SECONDS ?= 60
+STORM_EVENTS ?= 1000000
 fuzz: deps
 	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS) --target fuzz_targets hullcat
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_targets hullcat hullcat_data mkstorm
 	scripts/run-fuzz.sh build-fuzz $(FUZZ_SECONDS)
+	scripts/run-storm.sh build-fuzz $(STORM_EVENTS) 25000 $(JOBS)
 
 clean:
 	rm -rf build build-test build-fuzz
