@@ -6,6 +6,7 @@
 #include "graphics/drawing.h"
 #include "graphics/frames.h"
 #include "graphics/text.h"
+#include "ui/group.h"
 #include "ui/input_state.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/digit_trigger.h"
@@ -245,6 +246,15 @@ bool TextViewWindow::HandleKey(int16_t key) {
     default:
       return false;
   }
+}
+
+TextViewWindow* MakeTextViewWindow(const TextDocument& document, const std::string& searchKey) {
+  auto* window = new TextViewWindow(document, searchKey);
+  if (window != nullptr && FindChild(window, cmCancel) == nullptr) {
+    delete window;
+    return nullptr;
+  }
+  return window;
 }
 
 }  // namespace hullcat

@@ -69,4 +69,9 @@ class TextViewWindow : public Window {
   const std::string& searchKey_;
 };
 
+// A new viewer window that can be left: nullptr when memory runs out before the
+// window or its ESC button is made (a viewer without its way out would keep the
+// user in it).
+TextViewWindow* MakeTextViewWindow(const TextDocument& document, const std::string& searchKey);
+
 }  // namespace hullcat

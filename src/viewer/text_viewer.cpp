@@ -118,7 +118,7 @@ void ViewTextFile(std::string_view path) {
   if (!document.Allocate()) return;
   // The window is made before the lines take what memory there is, so that a text
   // too big for the memory can still be shown as far as it was read.
-  auto* window = new TextViewWindow(document, viewerSearchText);
+  auto* window = MakeTextViewWindow(document, viewerSearchText);
   if (window == nullptr) {
     ShowOutOfMemory();
     return;

@@ -11,11 +11,13 @@
 
 #include "graphics/text_trace.h"
 #include "io/byte_stream.h"
+#include "io/memory.h"
 #include "support/fresh_state.h"
 #include "support/scratch_dir.h"
 #include "support/ui_screen.h"
 #include "ui/event_queue.h"
 #include "ui/get_event.h"
+#include "ui/group.h"
 #include "ui/window_stack.h"
 #include "viewer/text_search.h"
 #include "viewer/text_view_window.h"
@@ -278,6 +280,30 @@ TEST_F(ViewWindow16Test, OneLineMovesTheBandAndDrawsOneRow) {
     window->DrawRows();
     EXPECT_EQ(shotOf(), scrolled) << before << " to " << line;
   }
+}
+
+// Found by the heap sweep over the tour of the screens: with a little more memory
+// than the viewer's tables take, its window came without the ESC button and the
+// viewer could not be left. However little memory there is, a window is made with
+// its way out or not at all.
+TEST_F(ViewWindowTest, WithLittleMemoryTheWindowComesWithItsWayOutOrNotAtAll) {
+  Load("text");
+  const uint32_t inUse = HeapBytesInUse();
+  int made = 0, refused = 0;
+  for (uint32_t room = 0; room <= 3000; room += 16) {
+    SetHeapLimit(inUse + room);
+    TextViewWindow* window = MakeTextViewWindow(document, "");
+    if (window == nullptr) {
+      ++refused;
+      continue;
+    }
+    ++made;
+    EXPECT_NE(FindChild(window, cmCancel), nullptr) << room;
+    delete window;
+  }
+  SetHeapLimit(kDefaultHeapLimit);
+  EXPECT_GT(made, 0);
+  EXPECT_GT(refused, 0);
 }
 
 }  // namespace
