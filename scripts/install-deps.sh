@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core xfonts-terminus
   # A private X server and a driver of its pointer and keys, for the tests (and the
   # idle measure) of the real window.
-  xvfb xauth xdotool
+  xvfb xauth xdotool libx11-dev
   # clang with libFuzzer and its sanitizers, for `make fuzz`.
   clang libclang-rt-14-dev
 )
