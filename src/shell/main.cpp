@@ -1,8 +1,8 @@
 #include "platform/display/display.h"
-#include "platform/sdl/sdl_display.h"
 #include "shell/startup.h"
+#include "shell/window_module.h"
 
 int main(int argc, char** argv) {
-  hullcat::platform::SetWindowBackEnd(hullcat::platform::CreateSdlDisplay);
+  hullcat::platform::SetWindowBackEnd(hullcat::LoadWindowBackEnd);
   hullcat::RunHullcat(argc, argv);
 }

@@ -18,8 +18,9 @@ TEST(InstallE2e, InstalledProgramFindsItsSharedData) {
   ASSERT_EQ(installed.exitCode, 0) << installed.out << installed.err;
   const std::string prefix = "opt/hullcat/";
   for (const char* file :
-       {"bin/hullcat", "share/hullcat/HULLCAT.RES", "share/hullcat/title.vn",
-        "share/hullcat/names.vn", "share/man/man6/hullcat.6", "share/applications/hullcat.desktop",
+       {"bin/hullcat", "lib/hullcat/hullcat-sdl.so", "share/hullcat/HULLCAT.RES",
+        "share/hullcat/hullcat.doc", "share/hullcat/title.vn", "share/hullcat/names.vn",
+        "share/man/man6/hullcat.6", "share/applications/hullcat.desktop",
         "share/icons/hicolor/64x64/apps/hullcat.png"}) {
     EXPECT_TRUE(stage.Exists(prefix + file)) << file;
   }
@@ -37,6 +38,19 @@ TEST(InstallE2e, InstalledProgramFindsItsSharedData) {
   EXPECT_EQ(r.out.find("FATAL"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("Loading main data files..."), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Thank you for using"), std::string::npos) << r.out;
+
+  // The window module comes from ../lib/hullcat: without a display the window back
+  // end itself (not the module loader) says why there is no window.
+  RunOptions window;
+  window.workingDirectory = elsewhere.path();
+  window.env = {{"HULLCAT_VIDEO", "sdl"},
+                {"DISPLAY", ""},
+                {"WAYLAND_DISPLAY", ""},
+                {"SDL_VIDEODRIVER", "hullcat-no-such-driver"}};
+  r = RunProgram(stage.File(prefix + "bin/hullcat"), {"/t"}, window);
+  EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+  EXPECT_NE(r.err.find("Hullcat: no window: "), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("window module"), std::string::npos) << r.err;
 }
 
 }  // namespace

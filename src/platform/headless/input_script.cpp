@@ -3,7 +3,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <fstream>
+#include <cstdio>
 
 #include "platform/host/cp437.h"
 #include "platform/input/keyboard_vector.h"
@@ -297,22 +297,27 @@ ParsedScript ParseInputScript(std::string_view text) {
 
 ParsedScript ReadInputScript(const std::string& path) {
   ParsedScript script;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  // C streams, not iostreams: their first use costs more than a short run's start-up.
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
     script.error = ScriptError{0, "can't read " + path};
     return script;
   }
   std::string text;
   char chunk[4096];
-  while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
-    text.append(chunk, static_cast<size_t>(file.gcount()));
+  size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+    text.append(chunk, got);
     if (text.size() > kMaxScriptBytes) {
+      std::fclose(file);
       script.error =
           ScriptError{0, path + " is larger than " + std::to_string(kMaxScriptBytes) + " bytes"};
       return script;
     }
   }
-  if (file.bad()) {
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) {
     script.error = ScriptError{0, "can't read " + path};
     return script;
   }

@@ -12,7 +12,7 @@ constexpr uint8_t kNoMemory = 0xFF;
 }  // namespace
 
 VesaMemory::VesaMemory(uint32_t sizeBytes, const VesaWindowLayout& layout)
-    : memory_(sizeBytes, 0), layout_(layout) {
+    : memory_(sizeBytes), layout_(layout) {
   if (layout_.granularityBytes == 0) layout_.granularityBytes = kWindowBytes;
 }
 

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "util/zeroed_bytes.h"
+
 namespace hullcat::platform {
 
 constexpr uint8_t kVesaWindowExists = 0x01;
@@ -59,7 +61,8 @@ class VesaMemory {
   // How many of `count` bytes from the window offset lie in memory and in the window.
   uint32_t Reach(int window, uint16_t offset, uint32_t count) const;
 
-  std::vector<uint8_t> memory_;
+  // Untouched pages of the memory cost nothing until drawn on.
+  ZeroedBytes memory_;
   VesaWindowLayout layout_;
   uint16_t position_[2] = {0, 0};
   uint64_t base_[2] = {0, 0};

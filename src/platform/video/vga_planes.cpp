@@ -45,7 +45,10 @@ uint8_t RotateRight(uint8_t value, int count) {
 }  // namespace
 
 void VgaPlanes::Reset() {
-  memory_.fill(0);
+  // Planes nothing has written to since the last reset are zero already; filling
+  // them again would only touch a quarter of a megabyte for nothing.
+  if (written_) memory_.fill(0);
+  written_ = false;
   graphics_ = kBiosGraphics;
   sequencer_ = kBiosSequencer;
   latches_ = 0;
@@ -66,6 +69,7 @@ void VgaPlanes::Write(uint16_t offset, uint8_t value) {
   const uint8_t writeMode = graphics_[kGraphicsMode] & kWriteModeBits;
   const uint32_t enabled = Expand(sequencer_[kSequencerMapMask]);
   uint32_t& word = memory_[offset];
+  written_ = true;
   if (writeMode == 1) {
     word = (word & ~enabled) | (latches_ & enabled);
     return;
@@ -108,6 +112,7 @@ void VgaPlanes::Write(uint16_t offset, uint8_t value) {
 
 void VgaPlanes::SetPlaneByte(int plane, uint16_t offset, uint8_t value) {
   const int shift = 8 * (plane & 3);
+  written_ = true;
   memory_[offset] = (memory_[offset] & ~(0xFFu << shift)) | static_cast<uint32_t>(value) << shift;
 }
 
@@ -125,6 +130,7 @@ void VgaPlanes::StorePixel(int x, int y, uint8_t color) {
   const uint32_t offset = static_cast<uint32_t>(y) * kBytesPerRow + static_cast<uint32_t>(x) / 8;
   if (offset >= kPlaneBytes) return;
   const uint32_t bit = (0x80u >> (x & 7)) * kEveryPlane;
+  written_ = true;
   memory_[offset] = (memory_[offset] & ~bit) | (Expand(color) & bit);
 }
 

@@ -101,6 +101,7 @@ class VgaPlanes {
   static constexpr std::array<uint8_t, kSequencerRegisterCount> kBiosSequencer = {0, 0, 0x0F, 0, 0};
 
   std::array<uint32_t, kPlaneBytes> memory_{};
+  bool written_ = false;  // a write since the last reset
   std::array<uint8_t, kGraphicsRegisterCount> graphics_ = kBiosGraphics;
   std::array<uint8_t, kSequencerRegisterCount> sequencer_ = kBiosSequencer;
   uint32_t latches_ = 0;
