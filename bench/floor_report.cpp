@@ -24,7 +24,11 @@ class FloorReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
       const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-      auto [at, added] = seconds_.emplace(run.benchmark_name(), seconds);
+      // A benchmark timed by the wall clock carries "/real_time" in its run's name.
+      std::string name = run.benchmark_name();
+      const std::string realTime = "/real_time";
+      if (name.ends_with(realTime)) name.resize(name.size() - realTime.size());
+      auto [at, added] = seconds_.emplace(name, seconds);
       if (!added && seconds < at->second) at->second = seconds;
     }
   }
