@@ -52,3 +52,4 @@ screenshots: build
 bench: build
 	cmake --build --preset release --target hullcat_bench
 	./build/bench/hullcat_bench
+	scripts/measure-window-idle.sh build 5
