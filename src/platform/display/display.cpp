@@ -30,8 +30,9 @@ struct Display {
   std::unique_ptr<DisplayBackEnd> backEnd;
   FramePacer pacer;
   ScreenConverter converter;
-  // The screen presented last; it lives while a graphics mode is shown.
-  std::vector<uint32_t> screen;
+  // The screen presented last; it lives while a graphics mode is shown. It is made
+  // without filling it: the first conversion writes every pixel before it is shown.
+  std::unique_ptr<uint32_t[]> screen;
   uint32_t presentedFrames = 0;
   bool virtualClockBefore = false;
 };
@@ -59,10 +60,9 @@ bool OnModeChange(VideoMode mode) {
   if (!display) return true;
   display->pacer.Reset();
   if (!IsGraphics(mode)) {
-    display->screen.clear();
-    display->screen.shrink_to_fit();
-  } else if (display->screen.empty()) {
-    display->screen.resize(kScreenPixels);
+    display->screen.reset();
+  } else if (!display->screen) {
+    display->screen.reset(new uint32_t[kScreenPixels]);
   }
   return display->backEnd->ShowMode(mode);
 }
@@ -196,9 +196,9 @@ void ServiceDisplay() {
   const uint32_t changes = VideoChangeCount();
   const uint64_t now = NowUs();
   if (!display->pacer.Due(changes, now)) return;
-  if (display->screen.size() != kScreenPixels) return;
-  if (!display->converter.Convert(display->screen.data())) return;
-  display->backEnd->Present(display->screen.data());
+  if (!display->screen) return;
+  if (!display->converter.Convert(display->screen.get())) return;
+  display->backEnd->Present(display->screen.get());
   display->pacer.Presented(changes, now);
   display->presentedFrames++;
 }
@@ -208,9 +208,8 @@ uint32_t PresentedFrameCount() {
 }
 
 const uint32_t* PresentedScreen() {
-  if (!display || display->presentedFrames == 0 || display->screen.size() != kScreenPixels)
-    return nullptr;
-  return display->screen.data();
+  if (!display || display->presentedFrames == 0 || !display->screen) return nullptr;
+  return display->screen.get();
 }
 
 }  // namespace hullcat::platform
