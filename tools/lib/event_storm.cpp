@@ -146,7 +146,10 @@ std::string Event(Draw& draw) {
     int x = 0, y = 0;
     Point(draw, x, y);
     std::string click = "click " + PointText(x, y);
-    if (draw.Below(4) == 0) click += " " + std::string(draw.Pick(kButtons));
+    if (draw.Below(4) == 0) {
+      click += ' ';
+      click += draw.Pick(kButtons);
+    }
     // A second click soon after makes a double click.
     if (draw.Below(6) == 0) click += "\nclick " + PointText(x, y);
     return click;
