@@ -1,6 +1,7 @@
 #include "platform/display/platform_state.h"
 
 #include "platform/display/display.h"
+#include "platform/host/dos_files.h"
 #include "platform/host/quit_request.h"
 #include "platform/input/keyboard_buffer.h"
 #include "platform/input/keyboard_vector.h"
@@ -19,6 +20,7 @@ void ResetPlatformState() {
   SetKeyboardVector(nullptr);
   ResetMouseHardware();
   ClearQuitRequest();
+  ForgetDirectoryListings();
 }
 
 }  // namespace hullcat::platform

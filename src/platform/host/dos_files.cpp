@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <ctime>
 #include <vector>
 
 namespace hullcat::platform {
@@ -35,6 +36,65 @@ bool Exists(const std::string& path) {
   return lstat(path.c_str(), &st) == 0;
 }
 
+// Listings of the directories searched for a name without regard to case. A start-up
+// looks for a dozen files that a game directory may lack, in the same two
+// directories; each is listed once, and later searches cost one stat of the
+// directory. A listing is kept only while the directory's identity and times are
+// those it was taken with, and only when its entries had last changed (its
+// modification time) well before it was taken: an entry changed later within the
+// same tick of the file system's clock might leave the time unchanged, so such a
+// "racy" listing serves one search only.
+struct DirectoryListing {
+  std::string directory;
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec modified{};
+  timespec changed{};
+  std::vector<std::string> names;  // in byte order
+};
+
+constexpr size_t kListingsKept = 4;
+constexpr time_t kRacySeconds = 2;
+std::vector<DirectoryListing> listings;
+
+bool SameTime(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool SameDirectory(const DirectoryListing& listing, const struct stat& st) {
+  return listing.device == st.st_dev && listing.inode == st.st_ino &&
+         SameTime(listing.modified, st.st_mtim) && SameTime(listing.changed, st.st_ctim);
+}
+
+// The listing of the directory, kept or taken now (valid until the next call);
+// nullptr when it cannot be listed.
+const DirectoryListing* ListDirectory(const std::string& directory) {
+  struct stat st;
+  if (stat(directory.c_str(), &st) != 0) return nullptr;
+  for (const DirectoryListing& kept : listings) {
+    if (kept.directory == directory && SameDirectory(kept, st)) return &kept;
+  }
+  DIR* dir = opendir(directory.c_str());
+  if (dir == nullptr) return nullptr;
+  DirectoryListing listing{directory, st.st_dev, st.st_ino, st.st_mtim, st.st_ctim, {}};
+  while (dirent* entry = readdir(dir))
+    listing.names.emplace_back(entry->d_name);
+  closedir(dir);
+  std::sort(listing.names.begin(), listing.names.end());
+  std::erase_if(listings, [&](const DirectoryListing& l) { return l.directory == directory; });
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  const bool racy = st.st_mtim.tv_sec + kRacySeconds >= now.tv_sec;
+  if (racy) {
+    static DirectoryListing once;
+    once = std::move(listing);
+    return &once;
+  }
+  if (listings.size() >= kListingsKept) listings.erase(listings.begin());
+  listings.push_back(std::move(listing));
+  return &listings.back();
+}
+
 // The entry of `directory` that `component` names: the exact name when it exists,
 // else the first entry in byte order that equals it without regard to case, else
 // the component unchanged (so that opening it reports the missing file).
@@ -42,16 +102,12 @@ std::string ResolveComponent(const std::string& directory, const std::string& co
   const std::string dirForOpen = directory.empty() ? "." : directory;
   std::string exact = directory + component;
   if (component == "." || component == ".." || Exists(exact)) return component;
-  DIR* dir = opendir(dirForOpen.c_str());
-  if (dir == nullptr) return component;
-  std::vector<std::string> matches;
-  while (dirent* entry = readdir(dir)) {
-    if (EqualsIgnoringCase(entry->d_name, component)) matches.emplace_back(entry->d_name);
+  const DirectoryListing* listing = ListDirectory(dirForOpen);
+  if (listing == nullptr) return component;
+  for (const std::string& name : listing->names) {
+    if (EqualsIgnoringCase(name, component)) return name;
   }
-  closedir(dir);
-  if (matches.empty()) return component;
-  std::sort(matches.begin(), matches.end());
-  return matches.front();
+  return component;
 }
 
 int OpenFlags(uint16_t mode) {
@@ -266,7 +322,12 @@ int16_t DosDelete(std::string_view name) {
   if (lstat(path.c_str(), &st) != 0) return ErrorForName(errno, path);
   if (S_ISDIR(st.st_mode)) return kDosAccessDenied;
   if (unlink(path.c_str()) != 0) return DosErrorFromErrno(errno);
+  ForgetDirectoryListings();
   return kDosOk;
+}
+
+void ForgetDirectoryListings() {
+  listings.clear();
 }
 
 }  // namespace hullcat::platform

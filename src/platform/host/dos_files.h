@@ -62,4 +62,8 @@ int16_t DosSeek(int16_t handle, int32_t offset, SeekOrigin origin, int32_t* posi
 int16_t DosGetAttributes(std::string_view name, uint16_t* attributes);
 int16_t DosDelete(std::string_view name);
 
+// Drops the directory listings kept for case-insensitive lookups (see HostPath); the
+// program's own deletions do it, and so does a reset of the platform.
+void ForgetDirectoryListings();
+
 }  // namespace hullcat::platform

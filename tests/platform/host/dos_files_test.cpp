@@ -1,5 +1,6 @@
 #include "platform/host/dos_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +29,38 @@ TEST(HostPath, ExactMatchWinsThenFirstInByteOrder) {
   dir.Write("Abc", std::string("3"));
   EXPECT_EQ(HostPath(dir.path() + "abc"), dir.path() + "abc");
   EXPECT_EQ(HostPath(dir.path() + "aBc"), dir.path() + "ABC");
+}
+
+// A directory listed for a search without regard to case is listed again once it
+// has changed, whoever changed it; the program's own deletion forgets the listings.
+TEST(HostPath, SearchesSeeChangesToTheDirectory) {
+  for (const bool old : {true, false}) {
+    SCOPED_TRACE(old ? "directory last changed long ago" : "directory just changed");
+    ForgetDirectoryListings();
+    ScratchDir dir;
+    dir.MakeDir("game");
+    const std::string game = dir.path() + "game";
+    const auto age = [&] {
+      if (!old) return;
+      const timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+      ASSERT_EQ(utimensat(AT_FDCWD, game.c_str(), past, 0), 0);
+    };
+    age();
+    EXPECT_EQ(HostPath(game + "/hullspec.dat"), game + "/hullspec.dat");
+    dir.Write("game/HULLSPEC.DAT", std::string("x"));
+    EXPECT_EQ(HostPath(game + "/hullspec.dat"), game + "/HULLSPEC.DAT");
+    age();
+    EXPECT_EQ(HostPath(game + "/hullspec.dat"), game + "/HULLSPEC.DAT");
+    EXPECT_EQ(HostPath(game + "/Hullspec.dat"), game + "/HULLSPEC.DAT");
+    // Renamed by someone else: the same entries but for the one name.
+    ASSERT_EQ(rename((game + "/HULLSPEC.DAT").c_str(), (game + "/HullSpec.dat").c_str()), 0);
+    EXPECT_EQ(HostPath(game + "/hullspec.dat"), game + "/HullSpec.dat");
+    int16_t handle = -1;
+    EXPECT_EQ(DosOpen(game + "/HULLSPEC.DAT", kOpenReadOnly, &handle), kDosOk);
+    DosClose(handle);
+    EXPECT_EQ(DosDelete(game + "/hullspec.DAT"), kDosOk);
+    EXPECT_EQ(DosOpen(game + "/hullspec.dat", kOpenReadOnly, &handle), kDosFileNotFound);
+  }
 }
 
 TEST(DosFiles, AttributesAndErrors) {
