@@ -28,6 +28,7 @@
 #include "platform/host/clock.h"
 #include "platform/host/dos_files.h"
 #include "platform/video/vbe_bios.h"
+#include "program_data.h"
 #include "shiplist/class_icons.h"
 #include "shiplist/component_files.h"
 #include "shiplist/detail_panel.h"
@@ -74,31 +75,12 @@ Engine FloorOf(Engine engine) {
   return Is256(engine) ? Engine::kSurface256 : Engine::kSurface16;
 }
 
-// The resource file and the built-in ship list, opened once for every benchmark.
+// The program's data, with the list of all ships sorted by type.
 bool OpenData() {
-  static bool open = false;
-  if (open) return true;
-  const std::string resources = std::string(HULLCAT_BUILD_DIR) + "/HULLCAT.RES";
-  auto* stream = new FileStream(resources, platform::kOpenReadOnly);
-  if (stream->status != kStreamOk) {
-    delete stream;
-    return false;
-  }
-  theResources = ResourceFile::Open(stream);
-  if (theResources == nullptr) return false;
-  programDirectory = std::string(HULLCAT_BUILD_DIR) + "/";
-  platform::UseVirtualClock(true);
-  LoadRaceNames();
-  LoadHullSpecs();
-  ClassifyHulls();
-  LoadComponentSpecs();
-  LoadShortNames();
-  for (int p = 1; p <= kPlayerCount + 1; ++p)
-    playerRaceMap[p] = static_cast<int16_t>(p);
-  InitHullFunctions();
-  LoadHullFunctions();
-  BuildShipList(kAllShipsItem, kSortByType, kHullTech);
-  open = true;
+  static bool built = false;
+  if (!OpenProgramData()) return false;
+  if (!built) BuildShipList(kAllShipsItem, kSortByType, kHullTech);
+  built = true;
   return true;
 }
 

@@ -28,6 +28,7 @@
 #include "platform/video/vbe_bios.h"
 #include "platform/video/vesa_memory.h"
 #include "platform/video/video_adapter.h"
+#include "program_data.h"
 #include "shell/hook_setup.h"
 #include "shell/main_window.h"
 #include "shell/ship_list_window.h"
@@ -47,32 +48,10 @@ namespace {
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
 
-// The resource file, the built-in ship list and its hull functions, loaded once.
-bool OpenProgramData() {
-  static bool open = false;
-  if (open) return true;
-  const std::string resources = std::string(HULLCAT_BUILD_DIR) + "/HULLCAT.RES";
-  auto* stream = new FileStream(resources, platform::kOpenReadOnly);
-  if (stream->status != kStreamOk) {
-    delete stream;
-    return false;
-  }
-  theResources = ResourceFile::Open(stream);
-  if (theResources == nullptr) return false;
-  programDirectory = std::string(HULLCAT_BUILD_DIR) + "/";
-  platform::UseVirtualClock(true);
+// The program's data, with the program's hooks installed as its start-up does.
+bool OpenScreenData() {
   InstallProgramHooks();
-  LoadRaceNames();
-  LoadHullSpecs();
-  ClassifyHulls();
-  LoadComponentSpecs();
-  LoadShortNames();
-  for (int p = 1; p <= kPlayerCount + 1; ++p)
-    playerRaceMap[p] = static_cast<int16_t>(p);
-  InitHullFunctions();
-  LoadHullFunctions();
-  open = true;
-  return true;
+  return OpenProgramData();
 }
 
 // Graphics started as the program starts them, with the main screen open; the other
@@ -118,7 +97,7 @@ void Convert(platform::ScreenConverter& converter, std::vector<uint32_t>& frame)
 // The floor of a whole screen: its finished pixels copied straight into the video
 // memory (as one block, past the card's windows), then the frame converted.
 void WholeScreenFloor(benchmark::State& state) {
-  if (!OpenProgramData()) return state.SkipWithError("no HULLCAT.RES in the build directory");
+  if (!OpenScreenData()) return state.SkipWithError("no HULLCAT.RES in the build directory");
   Screens screens(true);
   const std::vector<uint8_t> finished = CaptureScreen();
   platform::VesaMemory* memory = platform::VesaHardware();
@@ -134,7 +113,7 @@ void WholeScreenFloor(benchmark::State& state) {
 }
 
 void MainScreenDraw(benchmark::State& state) {
-  if (!OpenProgramData()) return state.SkipWithError("no HULLCAT.RES in the build directory");
+  if (!OpenScreenData()) return state.SkipWithError("no HULLCAT.RES in the build directory");
   Screens screens(true);
   platform::ScreenConverter converter;
   std::vector<uint32_t> frame(platform::kScreenPixels);
@@ -145,7 +124,7 @@ void MainScreenDraw(benchmark::State& state) {
 }
 
 void OpenShipListScreen(benchmark::State& state) {
-  if (!OpenProgramData()) return state.SkipWithError("no HULLCAT.RES in the build directory");
+  if (!OpenScreenData()) return state.SkipWithError("no HULLCAT.RES in the build directory");
   Screens screens(true);
   SetChosenRaceItem(kAllShipsItem);
   platform::ScreenConverter converter;
@@ -170,7 +149,7 @@ void OpenShipListScreen(benchmark::State& state) {
 // the list scrolls by a row (every row redrawn); then the frame that shows it.
 template <bool colors256, bool scrolls>
 void CursorStep(benchmark::State& state) {
-  if (!OpenProgramData()) return state.SkipWithError("no HULLCAT.RES in the build directory");
+  if (!OpenScreenData()) return state.SkipWithError("no HULLCAT.RES in the build directory");
   Screens screens(colors256);
   SetChosenRaceItem(kAllShipsItem);
   ShipListWindow* window = BuildShipListWindow(0);
@@ -197,7 +176,7 @@ void CursorStep(benchmark::State& state) {
 
 template <bool colors256>
 void FrameAlone(benchmark::State& state) {
-  if (!OpenProgramData()) return state.SkipWithError("no HULLCAT.RES in the build directory");
+  if (!OpenScreenData()) return state.SkipWithError("no HULLCAT.RES in the build directory");
   Screens screens(colors256);
   platform::ScreenConverter converter;
   std::vector<uint32_t> frame(platform::kScreenPixels);

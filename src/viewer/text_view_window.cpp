@@ -66,7 +66,7 @@ void EndRowText() {
 
 TextViewWindow::TextViewWindow(const TextDocument& document, const std::string& searchKey)
     : Window(0, 0, kScreenRight, kScreenBottom, 0), document_(document), searchKey_(searchKey) {
-  struct ButtonSpec {
+  struct ButtonPlace {
     int16_t id;
     int x, y, width, height;
     const char* label;
@@ -74,7 +74,7 @@ TextViewWindow::TextViewWindow(const TextDocument& document, const std::string& 
     int16_t hotKey;
     const char* help;
   };
-  static constexpr ButtonSpec kButtons[] = {
+  static constexpr ButtonPlace kButtons[] = {
       {cmViewLineUp, 10, 442, 25, 25, "\x1E", bfActOnPress, kbBackspace, "Scroll up"},
       {cmViewLineDown, 40, 442, 25, 25, "\x1F", bfActOnPress, kbEnter, "Scroll down"},
       {cmViewClickDown, 0, kLowerClickAreaTop, kScreenRight, kClickAreaHeight, "",
@@ -83,10 +83,10 @@ TextViewWindow::TextViewWindow(const TextDocument& document, const std::string& 
       {cmCancel, 585, 442, 44, 25, "ESC", 0, kbEsc, "Back to previous screen"},
       {cmViewSearch, 460, 442, 115, 25, "S - Search", 0, 'S', "Search for a piece of text"},
   };
-  for (const ButtonSpec& spec : kButtons) {
-    auto* button = new Button(spec.id, spec.x, spec.y, spec.width, spec.height, spec.label,
-                              spec.state, spec.hotKey);
-    if (button != nullptr) button->SetHelpText(spec.help);
+  for (const ButtonPlace& place : kButtons) {
+    auto* button = new Button(place.id, place.x, place.y, place.width, place.height, place.label,
+                              place.state, place.hotKey);
+    if (button != nullptr) button->SetHelpText(place.help);
     Insert(this, button);
   }
   Insert(this, new KeyTable(kViewerKeys));

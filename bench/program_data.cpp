@@ -1,0 +1,46 @@
+#include "program_data.h"
+
+#include <string>
+
+#include "hullfunc/assignment_store.h"
+#include "hullfunc/definition_file.h"
+#include "io/resource_file.h"
+#include "io/stream.h"
+#include "platform/host/clock.h"
+#include "platform/host/dos_files.h"
+#include "shiplist/component_files.h"
+#include "shiplist/hull_file.h"
+#include "shiplist/race_names.h"
+#include "shiplist/ship_list.h"
+#include "shiplist/short_names.h"
+#include "util/program_settings.h"
+
+namespace hullcat::bench {
+
+bool OpenProgramData() {
+  static bool open = false;
+  if (open) return true;
+  const std::string resources = std::string(HULLCAT_BUILD_DIR) + "/HULLCAT.RES";
+  auto* stream = new FileStream(resources, platform::kOpenReadOnly);
+  if (stream->status != kStreamOk) {
+    delete stream;
+    return false;
+  }
+  theResources = ResourceFile::Open(stream);
+  if (theResources == nullptr) return false;
+  programDirectory = std::string(HULLCAT_BUILD_DIR) + "/";
+  platform::UseVirtualClock(true);
+  LoadRaceNames();
+  LoadHullSpecs();
+  ClassifyHulls();
+  LoadComponentSpecs();
+  LoadShortNames();
+  for (int p = 1; p <= kPlayerCount + 1; ++p)
+    playerRaceMap[p] = static_cast<int16_t>(p);
+  InitHullFunctions();
+  LoadHullFunctions();
+  open = true;
+  return true;
+}
+
+}  // namespace hullcat::bench
