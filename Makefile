@@ -27,7 +27,7 @@ test: deps
 	ctest --preset test -j $(JOBS)
 
 format:
-	find src tests tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find src tests tools bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 # The fuzz targets (clang, libFuzzer, ASan and UBSan), each run for FUZZ_SECONDS from
 # its seeds in fuzz/corpus/; then the program of the same build through event
