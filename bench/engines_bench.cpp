@@ -77,10 +77,8 @@ Engine FloorOf(Engine engine) {
 
 // The program's data, with the list of all ships sorted by type.
 bool OpenData() {
-  static bool built = false;
   if (!OpenProgramData()) return false;
-  if (!built) BuildShipList(kAllShipsItem, kSortByType, kHullTech);
-  built = true;
+  BuildShipList(kAllShipsItem, kSortByType, kHullTech);
   return true;
 }
 

@@ -17,9 +17,9 @@
 
 namespace hullcat::bench {
 
-bool OpenProgramData() {
-  static bool open = false;
-  if (open) return true;
+namespace {
+
+bool OpenResources() {
   const std::string resources = std::string(HULLCAT_BUILD_DIR) + "/HULLCAT.RES";
   auto* stream = new FileStream(resources, platform::kOpenReadOnly);
   if (stream->status != kStreamOk) {
@@ -30,6 +30,16 @@ bool OpenProgramData() {
   if (theResources == nullptr) return false;
   programDirectory = std::string(HULLCAT_BUILD_DIR) + "/";
   platform::UseVirtualClock(true);
+  return true;
+}
+
+}  // namespace
+
+bool OpenProgramData() {
+  if (theResources == nullptr && !OpenResources()) return false;
+  // The readers' benchmarks put hulls of their own in place and free them again;
+  // the built-in list is loaded again after them.
+  if (hullSpecs != nullptr) return true;
   LoadRaceNames();
   LoadHullSpecs();
   ClassifyHulls();
@@ -39,7 +49,6 @@ bool OpenProgramData() {
     playerRaceMap[p] = static_cast<int16_t>(p);
   InitHullFunctions();
   LoadHullFunctions();
-  open = true;
   return true;
 }
 

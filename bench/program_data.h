@@ -5,7 +5,8 @@
 
 namespace hullcat::bench {
 
-// Opens the data once for the whole run; false when the resource file is missing.
+// Opens the resource file once and loads the ship list whenever no hulls are loaded;
+// false when the resource file is missing.
 bool OpenProgramData();
 
 }  // namespace hullcat::bench
