@@ -2,17 +2,12 @@
 
 #include <string>
 
-#include "hullfunc/assignment_store.h"
-#include "hullfunc/definition_file.h"
 #include "io/resource_file.h"
 #include "io/stream.h"
+#include "lib/ship_data_loader.h"
 #include "platform/host/clock.h"
 #include "platform/host/dos_files.h"
-#include "shiplist/component_files.h"
-#include "shiplist/hull_file.h"
-#include "shiplist/race_names.h"
 #include "shiplist/ship_list.h"
-#include "shiplist/short_names.h"
 #include "util/program_settings.h"
 
 namespace hullcat::bench {
@@ -40,15 +35,7 @@ bool OpenProgramData() {
   // The readers' benchmarks put hulls of their own in place and free them again;
   // the built-in list is loaded again after them.
   if (hullSpecs != nullptr) return true;
-  LoadRaceNames();
-  LoadHullSpecs();
-  ClassifyHulls();
-  LoadComponentSpecs();
-  LoadShortNames();
-  for (int p = 1; p <= kPlayerCount + 1; ++p)
-    playerRaceMap[p] = static_cast<int16_t>(p);
-  InitHullFunctions();
-  LoadHullFunctions();
+  tools::LoadShipData();
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include "hullfunc/basic_functions.h"
 #include "hullfunc/definition_file.h"
 #include "hullfunc/function_queries.h"
+#include "lib/ship_data_loader.h"
 #include "shiplist/class_icons.h"
 #include "shiplist/component_files.h"
 #include "shiplist/detail_panel.h"
@@ -39,15 +40,7 @@ void LoadBuiltInShipList() {
   static bool loaded = false;
   if (loaded) return;
   loaded = true;
-  LoadRaceNames();
-  LoadHullSpecs();
-  ClassifyHulls();
-  LoadComponentSpecs();
-  LoadShortNames();
-  for (int p = 1; p <= kPlayerCount + 1; ++p)
-    playerRaceMap[p] = static_cast<int16_t>(p);
-  InitHullFunctions();
-  LoadHullFunctions();
+  tools::LoadShipData();
 }
 
 int OwnFunctions(int hull) {
