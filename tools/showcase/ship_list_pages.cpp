@@ -101,7 +101,9 @@ void OutlineButton(int x, int y, int w, int h, const char* label) {
   currentFont = kDefaultFont;
   drawColor = 0;
   textAlignH = 1;
+  textAccentColor = kPanelColor;
   OutTextXY(x + w / 2, y + 3, label);
+  textAccentColor = kDefaultAccentColor;
   textAlignH = 0;
 }
 
@@ -126,8 +128,11 @@ void ShipListScreen(int hull, int damage = 0) {
   DrawRows(hull);
   ShipDescription ship = DescribeHull(hull);
   ship.damage = static_cast<int16_t>(damage);
+  // The panel's soft glyph edges are drawn in the panel colour, as on the screen.
+  textAccentColor = kPanelColor;
   DrawShipDetails(ship);
   DrawShipDetailLabels();
+  textAccentColor = kDefaultAccentColor;
   OutlineButton(15, 440, 115, 25, "ESC - Exit");
   OutlineButton(595, 262, 25, 20, "F1");
 }
