@@ -13,21 +13,17 @@
 #include "shell/shown_hull.h"
 #include "shiplist/type_ahead.h"
 #include "support/screen_fixture.h"
+#include "support/test_events.h"
 #include "ui/event_queue.h"
 #include "ui/window_stack.h"
 
 namespace hullcat {
 namespace {
 
+using test::Key;
+
 using test::LinesOf;
 using test::ScreenFixture;
-
-Event Key(int16_t code) {
-  Event e;
-  e.kind = evKey;
-  e.code = code;
-  return e;
-}
 
 Event Press(int x, int y) {
   Event e;

@@ -4,6 +4,7 @@
 
 #include "graphics/hint.h"
 #include "io/memory_guard.h"
+#include "support/test_events.h"
 #include "support/ui_screen.h"
 #include "ui/event_queue.h"
 #include "ui/input_state.h"
@@ -14,21 +15,8 @@
 namespace hullcat {
 namespace {
 
-Event Mouse(int x, int y, int buttons) {
-  Event e;
-  e.kind = evMouse;
-  e.code = static_cast<int16_t>(y);
-  e.arg = static_cast<int16_t>(x);
-  e.extra = static_cast<int16_t>(buttons);
-  return e;
-}
-
-Event Key(int16_t code) {
-  Event e;
-  e.kind = evKey;
-  e.code = code;
-  return e;
-}
+using test::Key;
+using test::Mouse;
 
 Event Tick() {
   Event e;

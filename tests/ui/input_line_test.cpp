@@ -11,21 +11,17 @@
 #include "graphics/draw_state.h"
 #include "graphics/text.h"
 #include "support/dialog_screen.h"
+#include "support/test_events.h"
 #include "ui/event_queue.h"
 #include "ui/window_stack.h"
 
 namespace hullcat {
 namespace {
 
+using test::Key;
+
 constexpr int16_t kbCtrlD = 4, kbCtrlE = 5, kbCtrlK = 11, kbCtrlT = 20, kbCtrlU = 21, kbCtrlY = 25;
 constexpr int16_t kLineId = 9;
-
-Event Key(int16_t code) {
-  Event e;
-  e.kind = evKey;
-  e.code = code;
-  return e;
-}
 
 class InputLineTest : public ::testing::Test {
  protected:

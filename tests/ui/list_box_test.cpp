@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/test_events.h"
 #include "support/ui_screen.h"
 #include "ui/event_queue.h"
 #include "ui/input_state.h"
@@ -14,6 +15,9 @@
 
 namespace hullcat {
 namespace {
+
+using test::Key;
+using test::Mouse;
 
 // A list whose rows are noted instead of drawn, with some items that cannot be
 // selected.
@@ -32,22 +36,6 @@ class TestList : public ListBox {
  private:
   std::set<int> headings_;
 };
-
-Event Mouse(int x, int y, int buttons) {
-  Event e;
-  e.kind = evMouse;
-  e.code = static_cast<int16_t>(y);
-  e.arg = static_cast<int16_t>(x);
-  e.extra = static_cast<int16_t>(buttons);
-  return e;
-}
-
-Event Key(int16_t code) {
-  Event e;
-  e.kind = evKey;
-  e.code = code;
-  return e;
-}
 
 std::vector<std::string> Posted() {
   std::vector<std::string> out;

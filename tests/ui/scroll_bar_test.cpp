@@ -10,6 +10,7 @@
 #include "platform/video/vbe_bios.h"
 #include "platform/video/video_adapter.h"
 #include "platform/video/video_memory.h"
+#include "support/test_events.h"
 #include "support/ui_screen.h"
 #include "ui/event_queue.h"
 #include "ui/widgets/button_face.h"
@@ -22,6 +23,8 @@
 namespace hullcat {
 namespace {
 
+using test::Mouse;
+
 class PlainList : public ListBox {
  public:
   PlainList(int rows, int items) : ListBox(100, 100, 300, 100 + 16 * rows, 5) {
@@ -29,15 +32,6 @@ class PlainList : public ListBox {
   }
   void DrawRows(int, int) override {}
 };
-
-Event Mouse(int x, int y, int buttons) {
-  Event e;
-  e.kind = evMouse;
-  e.code = static_cast<int16_t>(y);
-  e.arg = static_cast<int16_t>(x);
-  e.extra = static_cast<int16_t>(buttons);
-  return e;
-}
 
 class ScrollBarTest : public ::testing::Test {
  protected:
