@@ -4,6 +4,7 @@
 #include "graphics/text.h"
 #include "hullfunc/assignment_store.h"
 #include "hullfunc/basic_functions.h"
+#include "shell/list_colors.h"
 
 namespace hullcat {
 
@@ -18,10 +19,8 @@ constexpr int kFieldGap = 3;
 constexpr uint8_t kDamagedColor = 4;
 
 // Text colours by availability, for the row under the cursor and the others.
-constexpr uint8_t kCurrentText[] = {15, 2, 7};
-constexpr uint8_t kRowText[] = {0, 1, 8};
-constexpr uint8_t kCurrentBack = 0;
-constexpr uint8_t kRowBack = 2;
+constexpr uint8_t kCurrentTextBy[] = {kCurrentRowText, 2, 7};
+constexpr uint8_t kRowTextBy[] = {kRowText, 1, 8};
 
 std::string Marker(const FunctionEntry& entry) {
   const bool everyone = entry.players == kAllPlayers;
@@ -80,8 +79,8 @@ void FunctionListBox::DrawRows(int firstRow, int lastRow) {
       damaged = failsAt >= 0 && damage >= failsAt;
     }
     const bool isCurrent = item == current && item <= count;
-    drawColor = isCurrent ? kCurrentText[texts.availability] : kRowText[texts.availability];
-    textBackColor = isCurrent ? kCurrentBack : kRowBack;
+    drawColor = isCurrent ? kCurrentTextBy[texts.availability] : kRowTextBy[texts.availability];
+    textBackColor = isCurrent ? kCurrentRowBack : kRowBack;
     DrawTextField(left, y, markerWidth, texts.marker);
     DrawTextField(left + markerWidth + bulletWidth, y, width - markerWidth - bulletWidth,
                   description);

@@ -4,19 +4,11 @@
 
 #include "graphics/draw_state.h"
 #include "graphics/text.h"
+#include "shell/list_colors.h"
 #include "shiplist/ship_list.h"
 #include "shiplist/sorted_ship_list.h"
 
 namespace hullcat {
-
-namespace {
-
-constexpr uint8_t kCurrentText = 15;
-constexpr uint8_t kCurrentBack = 0;
-constexpr uint8_t kRowText = 0;
-constexpr uint8_t kRowBack = 2;
-
-}  // namespace
 
 RaceList::RaceList(int x1, int y1, int x2, int y2, int16_t listId)
     : ListBox(x1, y1, x2, y2, listId) {
@@ -36,8 +28,8 @@ void RaceList::DrawRows(int firstRow, int lastRow) {
   for (int row = firstRow; row <= lastRow; ++row) {
     const int item = topItem + row;
     const bool isCurrent = item == current;
-    drawColor = isCurrent ? kCurrentText : kRowText;
-    textBackColor = isCurrent ? kCurrentBack : kRowBack;
+    drawColor = isCurrent ? kCurrentRowText : kRowText;
+    textBackColor = isCurrent ? kCurrentRowBack : kRowBack;
     DrawTextField(left, top + kListRowHeight * row, right - left, RaceListItemText(item));
   }
   textBackColor = kNoTextBackground;

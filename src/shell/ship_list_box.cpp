@@ -5,6 +5,7 @@
 #include "graphics/draw_state.h"
 #include "graphics/drawing.h"
 #include "graphics/text.h"
+#include "shell/list_colors.h"
 #include "shiplist/class_icons.h"
 #include "shiplist/detail_panel.h"
 #include "shiplist/ship_list.h"
@@ -15,10 +16,6 @@ namespace hullcat {
 
 namespace {
 
-constexpr uint8_t kCurrentText = 15;
-constexpr uint8_t kCurrentBack = 0;
-constexpr uint8_t kRowText = 0;
-constexpr uint8_t kRowBack = 2;
 // A hull preselected in a list of more rows than this is shown this many rows below
 // the first one.
 constexpr int kCentreAbove = 10;
@@ -62,8 +59,8 @@ void ShipListBox::DrawRows(int firstRow, int lastRow) {
     }
     const int hull = shipList[item];
     const bool isCurrent = item == current;
-    drawColor = isCurrent ? kCurrentText : kRowText;
-    textBackColor = isCurrent ? kCurrentBack : kRowBack;
+    drawColor = isCurrent ? kCurrentRowText : kRowText;
+    textBackColor = isCurrent ? kCurrentRowBack : kRowBack;
     DrawClassIcon(isCurrent ? kHighlightedIcons : kNormalIcons, hullClass[hull], left, y);
     std::string label = " ";  // appended, not "+": GCC 12 warns falsely on that form
     label += hullSpecs[hull].Name();
