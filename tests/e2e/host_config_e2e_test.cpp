@@ -6,10 +6,10 @@
 
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "e2e/hullcat_e2e.h"
+#include "support/traced_text.h"
 
 namespace hullcat::test {
 namespace {
@@ -37,10 +37,7 @@ std::string Lines(int count) {
   return text;
 }
 
-struct Traced {
-  int x = 0, y = 0;
-  std::string text;
-};
+using Traced = TracedText;
 
 // A headless run with an input script (none for an empty one) and the text trace.
 struct ScriptedRun {
@@ -72,17 +69,7 @@ ScriptedRun RunScripted(const std::vector<std::string>& arguments, const std::st
   options.env["HULLCAT_TRACE"] = side.File("trace.txt");
   ScriptedRun run;
   run.result = RunHullcat(arguments, options);
-  std::istringstream lines(ReadFileBytes(side.File("trace.txt")));
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::istringstream fields(line);
-    Traced t;
-    int font, color;
-    fields >> t.x >> t.y >> font >> color;
-    fields.get();
-    std::getline(fields, t.text);
-    run.drawn.push_back(t);
-  }
+  run.drawn = ReadTextTrace(side.File("trace.txt"));
   return run;
 }
 

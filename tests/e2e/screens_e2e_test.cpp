@@ -3,13 +3,13 @@
 // outside on the deepest screens, and the pointer where the script puts it.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "e2e/hullcat_e2e.h"
 #include "shell/command_line.h"
 #include "support/png_reader.h"
+#include "support/traced_text.h"
 
 namespace hullcat::test {
 namespace {
@@ -19,10 +19,7 @@ const std::string kFarewell =
 const std::string kDefaultsSource =
     std::string(HULLCAT_SOURCE_DIR) + "/data/config/phost-defaults.src";
 
-struct Traced {
-  int x = 0, y = 0, font = 0, color = 0;
-  std::string text;
-};
+using Traced = TracedText;
 
 // A headless run with the seed 7, the input script and the text trace.
 struct TourRun {
@@ -62,15 +59,7 @@ TourRun RunTour(const std::vector<std::string>& arguments, const std::string& sc
   options.workingDirectory = side.path();
   TourRun run;
   run.result = RunHullcat(arguments, options);
-  std::istringstream lines(ReadFileBytes(side.File("trace.txt")));
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream fields(line);
-    Traced t;
-    fields >> t.x >> t.y >> t.font >> t.color;
-    fields.get();
-    std::getline(fields, t.text);
-    run.drawn.push_back(t);
-  }
+  run.drawn = ReadTextTrace(side.File("trace.txt"));
   return run;
 }
 

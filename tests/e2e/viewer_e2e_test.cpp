@@ -3,13 +3,13 @@
 // ESC); what the screen showed is read back from the text trace.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "e2e/hullcat_e2e.h"
 #include "io/byte_stream.h"
 #include "support/fresh_state.h"
+#include "support/traced_text.h"
 #include "viewer/text_document.h"
 #include "viewer/text_search.h"
 
@@ -18,25 +18,7 @@ namespace {
 
 const std::string kManual = kBuildDir + "/hullcat.doc";
 
-struct Traced {
-  int x = 0, y = 0, font = 0;
-  std::string text;
-};
-
-std::vector<Traced> ReadTrace(const std::string& path) {
-  std::vector<Traced> out;
-  std::istringstream lines(ReadFileBytes(path));
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream fields(line);
-    Traced t;
-    int color = 0;
-    fields >> t.x >> t.y >> t.font >> color;
-    fields.get();
-    std::getline(fields, t.text);
-    out.push_back(t);
-  }
-  return out;
-}
+using Traced = TracedText;
 
 class ViewerE2e : public FreshStateTest {
  protected:
@@ -96,7 +78,7 @@ TEST_F(ViewerE2e, PageDownSearchJumpAndLeave) {
   const RunResult result = RunHullcat({"/t"}, options);
   ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
 
-  const std::vector<Traced> trace = ReadTrace(dir.File("trace.txt"));
+  const std::vector<Traced> trace = ReadTextTrace(dir.File("trace.txt"));
   size_t at = 0;
   EXPECT_TRUE(Drawn(trace, at, 1)) << "the first page";
   EXPECT_TRUE(Drawn(trace, at, 27)) << "PgDn";

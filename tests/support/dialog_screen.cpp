@@ -1,7 +1,5 @@
 #include "support/dialog_screen.h"
 
-#include <sstream>
-
 #include "graphics/drawing.h"
 #include "graphics/graphics_mode.h"
 #include "graphics/text_trace.h"
@@ -39,16 +37,8 @@ DialogScreen::~DialogScreen() {
 void DialogScreen::ReadTrace() {
   const std::string file = dir_.File("trace" + std::to_string(traces_));
   SetTextTraceFile(dir_.File("trace" + std::to_string(++traces_)));
-  std::istringstream lines(ReadFileBytes(file));
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::istringstream fields(line);
-    TracedText t;
-    fields >> t.x >> t.y >> t.font >> t.color;
-    fields.get();
-    std::getline(fields, t.text);
+  for (const TracedText& t : ReadTextTrace(file))
     kept_.push_back(t);
-  }
 }
 
 std::vector<TracedText> DialogScreen::TakeTrace() {

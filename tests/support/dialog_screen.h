@@ -10,14 +10,10 @@
 #include <vector>
 
 #include "support/scratch_dir.h"
+#include "support/traced_text.h"
 #include "support/ui_screen.h"
 
 namespace hullcat::test {
-
-struct TracedText {
-  int x = 0, y = 0, font = 0, color = 0;
-  std::string text;
-};
 
 class DialogScreen {
  public:

@@ -2,8 +2,6 @@
 // the shade of a captured button, and where the label goes.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "graphics/text.h"
 #include "graphics/text_trace.h"
 #include "support/scratch_dir.h"
+#include "support/traced_text.h"
 #include "support/ui_screen.h"
 #include "ui/widgets/button_face.h"
 #include "util/program_settings.h"
@@ -123,25 +122,7 @@ TEST(ButtonFace, InvisibleButtonDrawsNothing) {
   EXPECT_EQ(ui.CountOther(0, 0, 40, 20, 9), 0);
 }
 
-struct TextLine {
-  int x, y, font, color;
-  std::string text;
-};
-
-std::vector<TextLine> ReadTrace(const std::string& file) {
-  std::vector<TextLine> lines;
-  std::ifstream in(file);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    TextLine t;
-    fields >> t.x >> t.y >> t.font >> t.color;
-    std::getline(fields, t.text);
-    if (!t.text.empty()) t.text.erase(0, 1);
-    lines.push_back(t);
-  }
-  return lines;
-}
+using TextLine = test::TracedText;
 
 TEST(ButtonFace, LabelPlaceColourAndFont) {
   struct Case {
@@ -173,7 +154,7 @@ TEST(ButtonFace, LabelPlaceColourAndFont) {
     SetTextTraceFile(trace);
     DrawButtonFace(c.x1, c.y1, c.x2, c.y2, "OK", c.state);
     SetTextTraceFile(std::nullopt);
-    const std::vector<TextLine> lines = ReadTrace(trace);
+    const std::vector<TextLine> lines = test::ReadTextTrace(trace);
     ASSERT_EQ(lines.size(), 1u) << c.name;
     currentFont = static_cast<uint8_t>(c.font);
     const int w = TextWidth("OK"), h = TextHeight("OK");

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "io/memory.h"
 #include "support/fresh_state.h"
 #include "support/scratch_dir.h"
+#include "support/traced_text.h"
 #include "support/ui_screen.h"
 #include "ui/event_queue.h"
 #include "ui/get_event.h"
@@ -25,10 +25,7 @@
 namespace hullcat {
 namespace {
 
-struct Traced {
-  int x, y, font, color;
-  std::string text;
-};
+using Traced = test::TracedText;
 
 // "line 1" .. "line n".
 std::string NumberedLines(int n) {
@@ -78,18 +75,7 @@ class ViewWindowTest : public test::FreshStateTest {
   std::vector<Traced> TakeTrace() {
     const std::string current = dir.File("trace" + std::to_string(traces));
     SetTextTraceFile(dir.File("trace" + std::to_string(++traces)));
-    std::vector<Traced> out;
-    std::istringstream lines(test::ReadFileBytes(current));
-    std::string line;
-    while (std::getline(lines, line)) {
-      std::istringstream fields(line);
-      Traced t;
-      fields >> t.x >> t.y >> t.font >> t.color;
-      fields.get();
-      std::getline(fields, t.text);
-      out.push_back(t);
-    }
-    return out;
+    return test::ReadTextTrace(current);
   }
 
   bool colors256 = true;
