@@ -29,19 +29,16 @@ line() {  # label, "ms s polls"
 }
 
 floor=$(figures "$probe" floor "$seconds")
-if command -v Xvfb > /dev/null; then
-  display=:$((RANDOM % 400 + 100))
-  Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp > /dev/null 2>&1 &
-  xvfb=$!
-  trap 'kill $xvfb 2> /dev/null || true' EXIT
-  sleep 1
-  window=$(DISPLAY=$display HULLCAT_VIDEO=sdl figures "$probe" count "$seconds")
+. "$(dirname "$0")/xvfb-session.sh"
+trap 'xvfb_stop' EXIT
+if xvfb_start; then
+  window=$(HULLCAT_VIDEO=sdl figures "$probe" count "$seconds")
   line "SDL window, idle:" "$window"
   line "sleep until each tick:" "$floor"
   awk -v w="${window%% *}" -v f="${floor%% *}" 'BEGIN {
     printf "ratio:                 %s\n", (f > 0 ? sprintf("%.1f", w / f) : "(floor below the clock)") }'
 else
-  echo "no Xvfb: the window is not measured (scripts/install-deps.sh installs it)"
+  echo "no Xvfb server: the window is not measured (scripts/install-deps.sh installs it)"
   line "sleep until each tick:" "$floor"
 fi
 script=$(mktemp)

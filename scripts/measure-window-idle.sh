@@ -17,19 +17,15 @@ floor=$build/bench/hullcat_idle_floor
 for f in "$program" "$floor"; do
   [ -x "$f" ] || { echo "no $f: build it first (make bench)" >&2; exit 1; }
 done
-if ! command -v Xvfb > /dev/null; then
-  echo "idle in the window: not measured (no Xvfb; scripts/install-deps.sh installs it)"
-  exit 0
-fi
+. "$(dirname "$0")/xvfb-session.sh"
 
 work=$(mktemp -d)
-trap 'kill $program_pid $xvfb_pid 2> /dev/null; rm -rf "$work"' EXIT
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "idle in the window: Xvfb did not start"; exit 0; }
-export DISPLAY=:$(cat "$work/display")
+program_pid=
+trap 'kill $program_pid 2> /dev/null; xvfb_stop; rm -rf "$work"' EXIT
+xvfb_start || {
+  echo "idle in the window: not measured (no Xvfb server; scripts/install-deps.sh installs Xvfb)"
+  exit 0
+}
 
 # Clock ticks of CPU (user + system) a process has used so far.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }

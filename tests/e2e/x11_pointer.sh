@@ -2,18 +2,16 @@
 # Runs the pointer probe in its SDL window on a private Xvfb server and works the
 # host pointer and keyboard with xdotool, each step once the probe has reported the
 # one before; prints what the probe reported. Exit 77 when Xvfb or xdotool is
-# missing. Usage: x11_pointer.sh <pointer_probe>
+# missing or the server does not start. Usage: x11_pointer.sh <pointer_probe>
 set -u
 probe=$1
-command -v Xvfb > /dev/null && command -v xdotool > /dev/null || exit 77
+command -v xdotool > /dev/null || exit 77
+. "$(dirname "$0")/../../scripts/xvfb-session.sh"
 
 work=$(mktemp -d)
-trap 'kill $probe_pid $xvfb_pid 2> /dev/null; rm -rf "$work"' EXIT
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(cat "$work/display")
+probe_pid=
+trap 'kill $probe_pid 2> /dev/null; xvfb_stop; rm -rf "$work"' EXIT
+xvfb_start || exit 77
 # The host pointer starts outside where the window will be.
 xdotool mousemove 0 0
 

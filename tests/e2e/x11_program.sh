@@ -10,16 +10,13 @@
 set -u
 program=$(realpath "$1")
 closer=$(realpath "$2")
-command -v Xvfb > /dev/null && command -v xdotool > /dev/null || exit 77
+command -v xdotool > /dev/null || exit 77
+. "$(dirname "$0")/../../scripts/xvfb-session.sh"
 
 work=$(mktemp -d)
-trap 'kill $program_pid $xvfb_pid 2> /dev/null; rm -rf "$work"' EXIT
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || exit 77
-export DISPLAY=:$(cat "$work/display")
+program_pid=
+trap 'kill $program_pid 2> /dev/null; xvfb_stop; rm -rf "$work"' EXIT
+xvfb_start || exit 77
 xdotool mousemove 0 0
 
 trace=$work/trace
