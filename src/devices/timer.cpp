@@ -14,7 +14,8 @@ bool hooked = false;
 uint16_t divisor = 0;
 
 constexpr uint16_t kFastDivisor = 256;
-// The normal rate; 65535 rather than 65536, as the service has always written it.
+// The normal rate the timer is set back to: the divisor 65535, the largest a 16-bit
+// count holds (about 18.2 ticks a second).
 constexpr uint16_t kNormalDivisor = 65535;
 
 }  // namespace

@@ -137,25 +137,25 @@ void InitGraphics(bool titleShown, uint32_t startTicks) {
   SetFatalLeaveGraphics(LeaveGraphicsForFatalError);
   SetMemoryRelief(GiveUpOptionalGraphics);
 
-  // 1. No fonts yet.
+  // No fonts yet.
   ClearFonts();
 
-  // 2. Windows and the display mode.
+  // Windows and the display mode.
   DetectWindows();
   ChooseDisplayMode();
   const bool colors256 = optForce256;
 
-  // 3. Fonts 0 to 3 are required, font 4 is optional.
+  // Fonts 0 to 3 are required, font 4 is optional.
   LoadFonts(colors256);
 
-  // 4. Special signs and the fast timer.
+  // Special signs and the fast timer.
   ChooseGlyphStrings();
   RunGraphicsStep(GraphicsStepKind::kStartTimer);
 
-  // 5. The title picture stays up long enough to be seen.
+  // The title picture stays up long enough to be seen.
   WaitForTitle(titleShown, startTicks);
 
-  // 6-7. The drawing engine of the mode; without one the start fails.
+  // The drawing engine of the mode; without one the start fails.
   GraphicsDriver* engine = nullptr;
   if (colors256) {
     engine = VesaDriver::Create(vesaModeRecord);
@@ -165,32 +165,32 @@ void InitGraphics(bool titleShown, uint32_t startTicks) {
   }
   if (engine == nullptr) FailGraphicsStart(colors256);
 
-  // 8. The engine becomes current.
+  // The engine becomes current.
   SetActiveDriver(engine);
   largeVideoMemory = colors256 && !limitVideoRows && videoMemoryBlocks >= kLargeMemoryBlocks;
 
-  // 9. The mouse object, and the text settings.
+  // The mouse object, and the text settings.
   RunGraphicsStep(GraphicsStepKind::kCreateMouse);
   currentFont = kDefaultFont;
   textAccentColor = kDefaultAccentColor;
   textBackColor = kNoTextBackground;
 
-  // 10. Background tiles (256-colour mode only).
+  // Background tiles (256-colour mode only).
   LoadBackgroundTiles();
 
-  // 11. The mouse pointer's shape.
+  // The mouse pointer's shape.
   RunGraphicsStep(GraphicsStepKind::kSetMouseShape);
 
-  // 12. The rows below the screen are work space, as far as the video memory goes.
+  // The rows below the screen are work space, as far as the video memory goes.
   const int16_t rowsInMemory = colors256 ? VesaDriver::RowsInMemory() : Vga16Driver::kRowsInPlanes;
   engine->height = std::min(largeVideoMemory ? kRowsLargeMemory : kRowsNormal, rowsInMemory);
 
-  // 13. Palette.
+  // Palette.
   if (blackWhiteSetting) optMono = true;
   SetBrightness(brightnessLevel);
   ApplyPalette();
 
-  // 14. Graphics are on (the shown-pointer flag was cleared with the mouse object).
+  // Graphics are on (the shown-pointer flag was cleared with the mouse object).
   graphicsActive = true;
 }
 

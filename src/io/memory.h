@@ -1,5 +1,5 @@
-// The program's memory: a heap of limited size, modelled on the 640 KB the program
-// was written for. Cached resources (see resource_cache.h) live in the same heap and
+// The program's memory: a heap of limited size, so that running out of memory is a
+// condition the program meets and handles, not a host failure. Cached resources (see resource_cache.h) live in the same heap and
 // are given up, least recently used first, when an allocation would not fit.
 //
 // "The largest free block" is the heap size minus what is allocated from it. The

@@ -139,86 +139,86 @@ void Shutdown() {
 }
 
 void RunHullcat(int argc, char** argv) {
-  // 1. Run-time initialisation.
+  // Run-time initialisation.
   platform::InstallFaultHandlers();
   platform::InstallQuitSignals();
   InstallProgramHooks();
   ApplyHostSettings();
   platform::StartDisplay();
 
-  // 2. Where the program's files are (beside it, or where it was installed); the
+  // Where the program's files are (beside it, or where it was installed); the
   // current directory until a game directory is given.
   programDirectory = FindDataDirectory(platform::ProgramPath(argc > 0 ? argv[0] : nullptr));
   gameDirectory.clear();
 
-  // 3. From here on every way out runs the exit handler.
+  // From here on every way out runs the exit handler.
   InstallExitHandler();
   optNoTitle = false;
 
-  // 4. Command line.
+  // Command line.
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   if (auto offending = ParseCommandLine(arguments)) ShowUsage(*offending);
 
-  // 5. Game directory.
+  // Game directory.
   CheckGameDirectory();
 
-  // 6. Title picture.
+  // Title picture.
   titleShown =
       !optNoTitle && ShowTitlePicture(programDirectory + "title.vn", kTitleVideoMemory, true) == 0;
 
-  // 7. Without a title, say what is happening.
+  // Without a title, say what is happening.
   if (!titleShown) platform::ConsoleWrite("Loading main data files...");
 
-  // 8. The title stays up a moment from here on (timed by the graphics start).
+  // The title stays up a moment from here on (timed by the graphics start).
   startTicks = platform::BiosTicks();
 
-  // 9-10. Resource files.
+  // Resource files.
   OpenMainResources();
   if (!optNoExtraResources) LoadExtraResources();
 
-  // 11. Race names.
+  // Race names.
   LoadRaceNames();
 
-  // 12. Hulls and their classes.
+  // Hulls and their classes.
   LoadHullSpecs();
   ClassifyHulls();
 
-  // 13. Engines, beams, torpedo systems and the truehull table.
+  // Engines, beams, torpedo systems and the truehull table.
   LoadComponentSpecs();
 
-  // 14. Short names.
+  // Short names.
   LoadShortNames();
 
-  // 15. Race mapping.
+  // Race mapping.
   LoadRaceMapping();
 
-  // 16. Graphics.
+  // Graphics.
   InitGraphics(titleShown, startTicks);
 
-  // 17. Keyboard hook.
+  // Keyboard hook.
   InstallKeypadHook();
 
-  // 18. Clip.
+  // Clip.
   ResetClip();
 
-  // 19. The hull the main screen shows.
+  // The hull the main screen shows.
   SeedRandomGenerator(randomSeed);
   PickShownHull();
 
-  // 20. Main window.
+  // Main window.
   BuildMainWindow();
 
-  // 21. Host configuration.
+  // Host configuration.
   ReadHostConfiguration(true);
 
-  // 22. Hull functions.
+  // Hull functions.
   InitHullFunctions();
   LoadHullFunctions();
 
-  // 23. Main loop.
+  // Main loop.
   RunMainLoop();
 
-  // 24. Shutdown.
+  // Shutdown.
   CloseMainWindow();
   Shutdown();
   platform::Halt(0);

@@ -1,4 +1,5 @@
-// File services of the machine the program was written for, on the host file system.
+// The program's file services (open, read, seek, attributes, delete, with DOS error
+// codes), on the host file system.
 //
 // Names use "\" or "/" between components; every component is looked up without
 // regard to case (an exact match wins, then the first case-insensitive match in byte
