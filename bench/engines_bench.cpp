@@ -126,16 +126,16 @@ void DrawListRow(int row, int item, bool highlighted) {
     FillRect(kListLeft, y, kListRight, y + kRowHeight - 1, 2);
     return;
   }
-  currentFont = kListFont;
-  drawColor = highlighted ? 15 : 0;
-  textBackColor = highlighted ? 0 : 2;
+  pen.currentFont = kListFont;
+  pen.drawColor = highlighted ? 15 : 0;
+  pen.textBackColor = highlighted ? 0 : 2;
   const int hull = shipList[item];
   DrawClassIcon(highlighted ? kHighlightedIcons : kNormalIcons, hullClass[hull], kListLeft, y);
   std::string text = " ";
   text += hullSpecs[hull].Name();
   DrawTextField(kListLeft + kClassIconWidth, y, kListRight - kListLeft + 1 - kClassIconWidth, text);
-  textBackColor = -1;
-  currentFont = kDefaultFont;
+  pen.textBackColor = -1;
+  pen.currentFont = kDefaultFont;
 }
 
 void DrawList(int first, int cursor) {

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       every += static_cast<char>(c);
     font->Width(every);
     font->Height(every);
-    drawColor = 15;
+    pen.drawColor = 15;
     const int shift = data[0] >> 1;
     for (const auto& [x, y] : {std::pair{0, 0}, std::pair{shift, 470 - shift},
                                std::pair{-shift - 5, -5}, std::pair{600 + shift, 475}}) {

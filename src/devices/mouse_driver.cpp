@@ -7,27 +7,7 @@
 
 namespace hullcat {
 
-uint8_t mouseButtonCount = 0;
-uint16_t hideCount = 1;
-int16_t screenWidth = 640;
-int16_t screenHeight = 480;
-int16_t mouseX = 0;
-int16_t mouseY = 0;
-int16_t hotX = 0;
-int16_t hotY = 0;
-int16_t mouseOriginX = 0;
-int16_t mouseOriginY = 0;
-int16_t minX = 0;
-int16_t maxX = 639;
-int16_t minY = 0;
-int16_t maxY = 479;
-bool hasWheel = false;
-int16_t wheelDelta = 0;
-PointerPixels shapeColors{};
-int16_t drawnX = 0;
-int16_t drawnY = 0;
-PointerPixels savedPixels{};
-MouseDriver* activeMouse = nullptr;
+MouseDriverState mouse;
 
 namespace {
 
@@ -35,7 +15,7 @@ constexpr int16_t kScreenWidthWithoutEngine = 640;
 constexpr int16_t kScreenHeightWithoutEngine = 480;
 
 bool Visible() {
-  return hideCount == 0;
+  return mouse.hideCount == 0;
 }
 
 int16_t Clamp(int value, int16_t low, int16_t high) {
@@ -52,29 +32,29 @@ void ForEachDrawnPixel(PixelFn pixel) {
   GraphicsDriver* engine = activeDriver;
   if (engine == nullptr) return;
   for (int i = 0; i < kPointerSize; ++i) {
-    const int y = drawnY + i;
+    const int y = mouse.drawnY + i;
     if (y < 0 || y >= engine->height) continue;
     for (int j = 0; j < kPointerSize; ++j) {
-      const int x = drawnX + j;
-      if (x < 0 || x > screenWidth - 1 || x >= engine->width) continue;
+      const int x = mouse.drawnX + j;
+      if (x < 0 || x > mouse.screenWidth - 1 || x >= engine->width) continue;
       pixel(*engine, static_cast<size_t>(i), static_cast<size_t>(j), x, y);
     }
   }
 }
 
 void DrawPointer() {
-  drawnX = static_cast<int16_t>(mouseX - hotX);
-  drawnY = static_cast<int16_t>(mouseY - hotY);
+  mouse.drawnX = static_cast<int16_t>(mouse.mouseX - mouse.hotX);
+  mouse.drawnY = static_cast<int16_t>(mouse.mouseY - mouse.hotY);
   ForEachDrawnPixel([](GraphicsDriver& engine, size_t i, size_t j, int x, int y) {
-    savedPixels[i][j] = engine.GetPixel(x, y);
-    const uint8_t color = shapeColors[i][j];
+    mouse.savedPixels[i][j] = engine.GetPixel(x, y);
+    const uint8_t color = mouse.shapeColors[i][j];
     if (color != kTransparentPointerPixel) engine.PutPixel(x, y, color, kWriteReplace);
   });
 }
 
 void RestorePointer() {
   ForEachDrawnPixel([](GraphicsDriver& engine, size_t i, size_t j, int x, int y) {
-    engine.PutPixel(x, y, savedPixels[i][j], kWriteReplace);
+    engine.PutPixel(x, y, mouse.savedPixels[i][j], kWriteReplace);
   });
 }
 
@@ -83,83 +63,85 @@ void RestorePointer() {
 MouseDriver* MouseDriver::Create() {
   uint16_t buttons = 0;
   if (platform::MouseReset(buttons) != platform::kMouseDriverPresent) {
-    mouseButtonCount = 0;
+    mouse.mouseButtonCount = 0;
     return nullptr;
   }
-  auto* mouse = new (std::nothrow) MouseDriver;
-  if (mouse == nullptr) {
-    mouseButtonCount = 0;
+  auto* created = new (std::nothrow) MouseDriver;
+  if (created == nullptr) {
+    mouse.mouseButtonCount = 0;
     return nullptr;
   }
-  mouseButtonCount = static_cast<uint8_t>(buttons);
+  mouse.mouseButtonCount = static_cast<uint8_t>(buttons);
 
-  screenWidth = kScreenWidthWithoutEngine;
-  screenHeight = kScreenHeightWithoutEngine;
+  mouse.screenWidth = kScreenWidthWithoutEngine;
+  mouse.screenHeight = kScreenHeightWithoutEngine;
   if (activeDriver != nullptr) {
-    screenWidth = activeDriver->width;
-    screenHeight = activeDriver->height;
+    mouse.screenWidth = activeDriver->width;
+    mouse.screenHeight = activeDriver->height;
   }
-  hideCount = 1;
-  mouseX = mouseY = 0;
-  mouseOriginX = mouseOriginY = 0;
+  mouse.hideCount = 1;
+  mouse.mouseX = mouse.mouseY = 0;
+  mouse.mouseOriginX = mouse.mouseOriginY = 0;
 
-  mouse->SetLimits(0, 0, screenWidth, screenHeight);
-  mouse->SetShape(kArrowShape, 0, 0);
-  mouse->SetPos(static_cast<int16_t>(screenWidth / 2), static_cast<int16_t>(screenHeight / 2));
+  created->SetLimits(0, 0, mouse.screenWidth, mouse.screenHeight);
+  created->SetShape(kArrowShape, 0, 0);
+  created->SetPos(static_cast<int16_t>(mouse.screenWidth / 2),
+                  static_cast<int16_t>(mouse.screenHeight / 2));
 
-  hasWheel = false;
-  wheelDelta = 0;
+  mouse.hasWheel = false;
+  mouse.wheelDelta = 0;
   int16_t dx = 0;
   int16_t dy = 0;
   platform::MouseMotion(dx, dy);
   uint8_t capabilities = 0;
-  hasWheel = platform::MouseWheelCheck(capabilities) == platform::kMouseWheelSignature &&
-             (capabilities & platform::kMouseWheelPresent) != 0;
-  return mouse;
+  mouse.hasWheel = platform::MouseWheelCheck(capabilities) == platform::kMouseWheelSignature &&
+                   (capabilities & platform::kMouseWheelPresent) != 0;
+  return created;
 }
 
 MouseDriver::~MouseDriver() {
   if (Visible()) RestorePointer();
-  if (mouseButtonCount != 0) platform::MouseSetEventHandler(0, nullptr);
-  if (activeMouse == this) activeMouse = nullptr;
+  if (mouse.mouseButtonCount != 0) platform::MouseSetEventHandler(0, nullptr);
+  if (mouse.activeMouse == this) mouse.activeMouse = nullptr;
 }
 
 void MouseDriver::GetState(int16_t& x, int16_t& y, uint8_t& buttons) {
   int8_t wheel = 0;
   buttons = platform::MouseButtonState(wheel);
-  if (hasWheel) wheelDelta = static_cast<int16_t>(wheelDelta + wheel);
+  if (mouse.hasWheel) mouse.wheelDelta = static_cast<int16_t>(mouse.wheelDelta + wheel);
 
   int16_t dx = 0;
   int16_t dy = 0;
   platform::MouseMotion(dx, dy);
-  mouseX = Clamp(mouseX + dx, minX, maxX);
-  mouseY = Clamp(mouseY + dy, minY, maxY);
+  mouse.mouseX = Clamp(mouse.mouseX + dx, mouse.minX, mouse.maxX);
+  mouse.mouseY = Clamp(mouse.mouseY + dy, mouse.minY, mouse.maxY);
 
-  if (Visible() && (mouseX - hotX != drawnX || mouseY - hotY != drawnY)) {
+  if (Visible() &&
+      (mouse.mouseX - mouse.hotX != mouse.drawnX || mouse.mouseY - mouse.hotY != mouse.drawnY)) {
     RestorePointer();
     DrawPointer();
   }
-  x = static_cast<int16_t>(mouseX - mouseOriginX);
-  y = static_cast<int16_t>(mouseY - mouseOriginY);
+  x = static_cast<int16_t>(mouse.mouseX - mouse.mouseOriginX);
+  y = static_cast<int16_t>(mouse.mouseY - mouse.mouseOriginY);
 }
 
 void MouseDriver::Show() {
-  if (hideCount == 0) return;
-  --hideCount;
-  if (hideCount == 0) DrawPointer();
+  if (mouse.hideCount == 0) return;
+  --mouse.hideCount;
+  if (mouse.hideCount == 0) DrawPointer();
 }
 
 void MouseDriver::Hide() {
-  if (hideCount == 0) RestorePointer();
-  ++hideCount;
+  if (mouse.hideCount == 0) RestorePointer();
+  ++mouse.hideCount;
 }
 
 void MouseDriver::SetPos(int16_t x, int16_t y) {
-  x = Clamp(x, minX, maxX);
-  y = Clamp(y, minY, maxY);
-  if (x == mouseX && y == mouseY) return;
-  mouseX = x;
-  mouseY = y;
+  x = Clamp(x, mouse.minX, mouse.maxX);
+  y = Clamp(y, mouse.minY, mouse.maxY);
+  if (x == mouse.mouseX && y == mouse.mouseY) return;
+  mouse.mouseX = x;
+  mouse.mouseY = y;
   if (Visible()) {
     RestorePointer();
     DrawPointer();
@@ -172,66 +154,54 @@ void MouseDriver::HideInArea(int16_t, int16_t, int16_t, int16_t) {
 
 void MouseDriver::SetShape(const PointerShape& shape, int16_t spotX, int16_t spotY) {
   if (Visible()) RestorePointer();
-  shapeColors = ShapeToPixels(shape);
-  hotX = spotX;
-  hotY = spotY;
+  mouse.shapeColors = ShapeToPixels(shape);
+  mouse.hotX = spotX;
+  mouse.hotY = spotY;
   if (Visible()) DrawPointer();
 }
 
 void MouseDriver::SetLimits(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  minX = x1;
-  minY = y1;
-  maxX = static_cast<int16_t>(x2 - 1);
-  maxY = static_cast<int16_t>(y2 - 1);
-  SetPos(mouseX, mouseY);
+  mouse.minX = x1;
+  mouse.minY = y1;
+  mouse.maxX = static_cast<int16_t>(x2 - 1);
+  mouse.maxY = static_cast<int16_t>(y2 - 1);
+  SetPos(mouse.mouseX, mouse.mouseY);
 }
 
-void SetMouseDriver(MouseDriver* mouse) {
-  if (mouse == activeMouse) return;
-  delete activeMouse;
-  activeMouse = mouse;
+void SetMouseDriver(MouseDriver* driver) {
+  if (driver == mouse.activeMouse) return;
+  delete mouse.activeMouse;
+  mouse.activeMouse = driver;
 }
 
 void ShowMouseCursor() {
-  if (activeMouse != nullptr) activeMouse->Show();
+  if (mouse.activeMouse != nullptr) mouse.activeMouse->Show();
 }
 
 void HideMouseCursor() {
-  if (activeMouse != nullptr) activeMouse->Hide();
+  if (mouse.activeMouse != nullptr) mouse.activeMouse->Hide();
 }
 
 void GetMouseState(int16_t& x, int16_t& y, uint8_t& buttons) {
-  if (activeMouse == nullptr) {
+  if (mouse.activeMouse == nullptr) {
     x = y = 0;
     buttons = 0;
     return;
   }
-  activeMouse->GetState(x, y, buttons);
+  mouse.activeMouse->GetState(x, y, buttons);
 }
 
 void SetMouseLimits(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  if (activeMouse != nullptr) activeMouse->SetLimits(x1, y1, x2, y2);
+  if (mouse.activeMouse != nullptr) mouse.activeMouse->SetLimits(x1, y1, x2, y2);
 }
 
 void SetMouseShape(const PointerShape& shape, int16_t spotX, int16_t spotY) {
-  if (activeMouse != nullptr) activeMouse->SetShape(shape, spotX, spotY);
+  if (mouse.activeMouse != nullptr) mouse.activeMouse->SetShape(shape, spotX, spotY);
 }
 
 void ResetMouse() {
   SetMouseDriver(nullptr);
-  mouseButtonCount = 0;
-  hideCount = 1;
-  screenWidth = kScreenWidthWithoutEngine;
-  screenHeight = kScreenHeightWithoutEngine;
-  mouseX = mouseY = hotX = hotY = mouseOriginX = mouseOriginY = 0;
-  minX = minY = 0;
-  maxX = kScreenWidthWithoutEngine - 1;
-  maxY = kScreenHeightWithoutEngine - 1;
-  hasWheel = false;
-  wheelDelta = 0;
-  shapeColors = {};
-  savedPixels = {};
-  drawnX = drawnY = 0;
+  mouse = {};
 }
 
 }  // namespace hullcat

@@ -85,11 +85,11 @@ void BitmapFont::ClippedTransfer(int xByte, int y, int bytesWide, int rows, uint
   if (activeDriver == nullptr) return;
   int left = 0, top = 0;
   int right = activeDriver->width - 1, bottom = activeDriver->height - 1;
-  if (clipText) {
-    left = std::max<int>(left, clipLeft);
-    top = std::max<int>(top, clipTop);
-    right = std::min<int>(right, clipRight);
-    bottom = std::min<int>(bottom, clipBottom);
+  if (pen.clipText) {
+    left = std::max<int>(left, pen.clipLeft);
+    top = std::max<int>(top, pen.clipTop);
+    right = std::min<int>(right, pen.clipRight);
+    bottom = std::min<int>(bottom, pen.clipBottom);
   }
   uint8_t* buffer = renderBuffer;
   const int stride = kRenderBufferStride;
@@ -129,12 +129,12 @@ void BitmapFont::ClippedTransfer(int xByte, int y, int bytesWide, int rows, uint
 }
 
 void BitmapFont::Draw(int x, int y, std::string_view text) {
-  x += originX;
-  y += originY;
+  x += pen.originX;
+  y += pen.originY;
   const FontView font = View();
   const int height = Height(text);
-  if (y > clipBottom || y + height < clipTop || data == nullptr || renderBuffer == nullptr ||
-      text.empty() || height == 0 || activeDriver == nullptr) {
+  if (y > pen.clipBottom || y + height < pen.clipTop || data == nullptr ||
+      renderBuffer == nullptr || text.empty() || height == 0 || activeDriver == nullptr) {
     return;
   }
   text = text.substr(0, kMaxTextLength);
@@ -171,12 +171,12 @@ void BitmapFont::Draw(int x, int y, std::string_view text) {
     byte += bit / 8;
     bit %= 8;
   }
-  if (x + total < clipLeft) return;
+  if (x + total < pen.clipLeft) return;
   const int bytesWide = std::min(byte + (bit != 0 ? 1 : 0), kRenderBufferStride);
   const int xByte = FloorDiv8(x);
-  ClippedTransfer(xByte, y, bytesWide, rows, drawColor);
+  ClippedTransfer(xByte, y, bytesWide, rows, pen.drawColor);
 
-  if (textBackColor != -1) {
+  if (pen.textBackColor != -1) {
     for (uint32_t i = 0; i < renderBufferSize; ++i)
       renderBuffer[i] = static_cast<uint8_t>(~renderBuffer[i]);
     for (int r = 0; r < rows; ++r) {
@@ -184,11 +184,11 @@ void BitmapFont::Draw(int x, int y, std::string_view text) {
       row[0] &= static_cast<uint8_t>(0xFF >> startBit);
       if (bit != 0 && byte < kRenderBufferStride) row[byte] &= static_cast<uint8_t>(~(0xFF >> bit));
     }
-    ClippedTransfer(xByte, y, bytesWide, rows, static_cast<uint8_t>(textBackColor & 0xFF));
+    ClippedTransfer(xByte, y, bytesWide, rows, static_cast<uint8_t>(pen.textBackColor & 0xFF));
   }
 
   if (!font.HasAccents()) return;
-  const auto accentColor = static_cast<uint8_t>(textAccentColor & 0xFF);
+  const auto accentColor = static_cast<uint8_t>(pen.textAccentColor & 0xFF);
   int penX = x;
   for (char ch : text) {
     const auto c = static_cast<uint8_t>(ch);
@@ -198,7 +198,8 @@ void BitmapFont::Draw(int x, int y, std::string_view text) {
     for (int i = 0; i < accents.count; ++i) {
       const int px = penX + ReadI16(accents.pairs + i * kFontAccentPairSize);
       const int py = y + ReadI16(accents.pairs + i * kFontAccentPairSize + 2);
-      if (clipText && (px < clipLeft || px > clipRight || py < clipTop || py > clipBottom))
+      if (pen.clipText &&
+          (px < pen.clipLeft || px > pen.clipRight || py < pen.clipTop || py > pen.clipBottom))
         continue;
       if (px < 0 || py < 0 || px >= activeDriver->width || py >= activeDriver->height) continue;
       activeDriver->PutPixel(px, py, accentColor, kWriteReplace);

@@ -2,7 +2,7 @@
 //
 // A string is drawn in two stages: its glyphs are combined into a one-bit-per-pixel
 // render buffer exactly as wide as the screen (80 bytes a row), which is then
-// transferred to the screen in `drawColor` by the glyph transfer of the video mode;
+// transferred to the screen in `pen.drawColor` by the glyph transfer of the video mode;
 // a background box and the accent pixels of accent fonts follow. Text whose width
 // plus (x mod 8) exceeds 640 pixels is cut at the end of the buffer.
 #pragma once
@@ -48,7 +48,7 @@ class BitmapFont : public BaseObject {
 
  private:
   void Release();
-  // Transfers buffer rows, cut to the clip rectangle when `clipText` is on and to
+  // Transfers buffer rows, cut to the clip rectangle when `pen.clipText` is on and to
   // the surface always (clearing the cut-off bits in the buffer).
   void ClippedTransfer(int xByte, int y, int bytesWide, int rows, uint8_t color);
 };

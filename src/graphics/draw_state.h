@@ -1,6 +1,6 @@
-// The drawing state shared by every screen: the active engine, colours, write mode,
-// patterns, line width, origin, clip rectangle, the text settings and the background
-// tiles. Callers set what they need before drawing.
+// The drawing state shared by every screen: the active engine, the pen (colours,
+// write mode, patterns, line width, origin, clip rectangle, the text settings) and
+// the background tiles. Callers set what they need before drawing.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +9,7 @@
 
 namespace hullcat {
 
-// The start values of the drawing state; SetActiveDriver and ResetDrawState put
-// them back.
+// The start values of the pen.
 constexpr uint8_t kDefaultDrawColor = 15;
 constexpr uint8_t kDefaultLinePattern = 0xFF;
 constexpr uint8_t kDefaultLineWidth = 1;
@@ -21,22 +20,36 @@ constexpr int16_t kDefaultClipBottom = 479;
 
 extern GraphicsDriver* activeDriver;
 
-extern uint8_t drawColor;         // default 15
-extern uint8_t writeMode;         // default 0 (replace)
-extern uint8_t linePattern;       // default FFh
-extern uint8_t lineWidth;         // default 1
-extern uint8_t fillPattern[8];    // default solid
-extern int16_t originX, originY;  // added to every coordinate of the clipped operations
-extern int16_t clipLeft, clipTop, clipRight, clipBottom;  // absolute, inclusive
-extern uint8_t pictureColorBase;  // palette offset for images in 256-colour mode
+constexpr uint8_t kSolidPattern[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 
-// Text settings.
-extern uint8_t textAlignH;       // 0 left, 1 centre, 2 right
-extern uint8_t textAlignV;       // 0 top, 1 middle, 2 bottom
-extern uint8_t currentFont;      // font slot
-extern int16_t textAccentColor;  // default 2
-extern int16_t textBackColor;    // -1: no background box
-extern bool clipText;            // clip text to the clip rectangle
+// The pen: every setting the drawing and text operations read. A fresh pen holds
+// the start values; `pen = {}` puts them all back, and PenGuard (pen_guard.h) keeps
+// the pen of the code around a nested drawing.
+struct Pen {
+  uint8_t drawColor = kDefaultDrawColor;
+  uint8_t writeMode = kWriteReplace;
+  uint8_t linePattern = kDefaultLinePattern;
+  uint8_t lineWidth = kDefaultLineWidth;
+  uint8_t fillPattern[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};  // solid
+  int16_t originX = 0, originY = 0;  // added to every coordinate of the clipped operations
+  // Absolute, inclusive.
+  int16_t clipLeft = 0, clipTop = 0, clipRight = kDefaultClipRight, clipBottom = kDefaultClipBottom;
+  uint8_t pictureColorBase = 0;  // palette offset for images in 256-colour mode
+
+  // Text settings.
+  uint8_t textAlignH = 0;   // 0 left, 1 centre, 2 right
+  uint8_t textAlignV = 0;   // 0 top, 1 middle, 2 bottom
+  uint8_t currentFont = 0;  // font slot
+  int16_t textAccentColor = kDefaultAccentColor;
+  int16_t textBackColor = kNoTextBackground;  // negative: no background box
+  bool clipText = false;                      // clip text to the clip rectangle
+
+  bool operator==(const Pen&) const = default;
+};
+static_assert(sizeof Pen::fillPattern == sizeof kSolidPattern);
+
+extern Pen pen;
+
 extern int16_t fittedTextWidth;  // left by the fitted and field text operations
 
 // An image in memory: 16-bit width, 16-bit height (little-endian), then width x height
@@ -53,15 +66,9 @@ inline const uint8_t* TilePixels(const TileImage* image) {
 extern TileImage* panelTile;
 extern TileImage* frameTile;
 
-constexpr uint8_t kSolidPattern[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-
-// The settings an engine starts with: colour, write mode, patterns, line width, no
-// origin, the clip rectangle (0, 0, right, bottom), text alignment, font slot 0 and
-// no picture colour offset.
-void ResetDrawSettings(int16_t clipRightEdge, int16_t clipBottomEdge);
-// The whole drawing state back to the start of the program: no engine, the settings
-// above for a 640 x 480 screen, the text extras and no background tiles (they are
-// not freed; their owner does that).
+// The whole drawing state back to the start of the program: no engine, a fresh pen
+// for a 640 x 480 screen, and no background tiles (they are not freed; their owner
+// does that).
 void ResetDrawState();
 constexpr uint8_t kCheckerA[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
 constexpr uint8_t kCheckerB[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};

@@ -16,26 +16,26 @@ struct Span {
 
 // The clip rectangle, cut to the engine's surface.
 int ClipLeft() {
-  return std::max<int>(clipLeft, 0);
+  return std::max<int>(pen.clipLeft, 0);
 }
 int ClipTop() {
-  return std::max<int>(clipTop, 0);
+  return std::max<int>(pen.clipTop, 0);
 }
 int ClipRight() {
-  return std::min<int>(clipRight, activeDriver->width - 1);
+  return std::min<int>(pen.clipRight, activeDriver->width - 1);
 }
 int ClipBottom() {
-  return std::min<int>(clipBottom, activeDriver->height - 1);
+  return std::min<int>(pen.clipBottom, activeDriver->height - 1);
 }
 
 Span ClipX(int a, int b) {
   if (a > b) std::swap(a, b);
-  return {std::max(a + originX, ClipLeft()), std::min(b + originX, ClipRight())};
+  return {std::max(a + pen.originX, ClipLeft()), std::min(b + pen.originX, ClipRight())};
 }
 
 Span ClipY(int a, int b) {
   if (a > b) std::swap(a, b);
-  return {std::max(a + originY, ClipTop()), std::min(b + originY, ClipBottom())};
+  return {std::max(a + pen.originY, ClipTop()), std::min(b + pen.originY, ClipBottom())};
 }
 
 bool AnyBit(const uint8_t pattern[8]) {
@@ -49,38 +49,40 @@ bool AnyBit(const uint8_t pattern[8]) {
 
 void SetActiveDriver(GraphicsDriver* engine) {
   activeDriver = engine;
-  ResetDrawSettings(
-      static_cast<int16_t>(engine != nullptr ? engine->width - 1 : kDefaultClipRight),
-      static_cast<int16_t>(engine != nullptr ? engine->height - 1 : kDefaultClipBottom));
+  pen = {};
+  if (engine != nullptr) {
+    pen.clipRight = static_cast<int16_t>(engine->width - 1);
+    pen.clipBottom = static_cast<int16_t>(engine->height - 1);
+  }
 }
 
 void PutPixel(int x, int y, uint8_t color) {
   if (activeDriver == nullptr) return;
-  x += originX;
-  y += originY;
+  x += pen.originX;
+  y += pen.originY;
   if (x < ClipLeft() || x > ClipRight() || y < ClipTop() || y > ClipBottom()) return;
   activeDriver->PutPixel(x, y, color, kWriteReplace);
 }
 
 void HLine(int x1, int y, int x2) {
-  if (activeDriver == nullptr || lineWidth == 0) return;
+  if (activeDriver == nullptr || pen.lineWidth == 0) return;
   const Span xs = ClipX(x1, x2);
   if (xs.empty()) return;
-  const int first = y + originY - lineWidth / 2;
-  for (int row = first; row < first + lineWidth; ++row) {
+  const int first = y + pen.originY - pen.lineWidth / 2;
+  for (int row = first; row < first + pen.lineWidth; ++row) {
     if (row < ClipTop() || row > ClipBottom()) continue;
-    activeDriver->HLine(xs.low, row, xs.high, linePattern, drawColor, writeMode);
+    activeDriver->HLine(xs.low, row, xs.high, pen.linePattern, pen.drawColor, pen.writeMode);
   }
 }
 
 void VLine(int x, int y1, int y2) {
-  if (activeDriver == nullptr || lineWidth == 0) return;
+  if (activeDriver == nullptr || pen.lineWidth == 0) return;
   const Span ys = ClipY(y1, y2);
   if (ys.empty()) return;
-  const int first = x + originX - lineWidth / 2;
-  for (int column = first; column < first + lineWidth; ++column) {
+  const int first = x + pen.originX - pen.lineWidth / 2;
+  for (int column = first; column < first + pen.lineWidth; ++column) {
     if (column < ClipLeft() || column > ClipRight()) continue;
-    activeDriver->VLine(column, ys.low, ys.high, linePattern, drawColor, writeMode);
+    activeDriver->VLine(column, ys.low, ys.high, pen.linePattern, pen.drawColor, pen.writeMode);
   }
 }
 
@@ -97,15 +99,15 @@ void FillRect(int x1, int y1, int x2, int y2, uint8_t color) {
   const Span ys = ClipY(y1, y2);
   if (xs.empty() || ys.empty()) return;
   if (color < 16) {
-    activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, kSolidPattern, color, writeMode);
+    activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, kSolidPattern, color, pen.writeMode);
     return;
   }
-  activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, kCheckerA, color & 0x0F, writeMode);
-  activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, kCheckerB, color >> 4, writeMode);
+  activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, kCheckerA, color & 0x0F, pen.writeMode);
+  activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, kCheckerB, color >> 4, pen.writeMode);
 }
 
 void SetFillPattern(const uint8_t pattern[8]) {
-  std::memcpy(fillPattern, pattern, sizeof fillPattern);
+  std::memcpy(pen.fillPattern, pattern, sizeof pen.fillPattern);
 }
 
 void FillRectPattern(int x1, int y1, int x2, int y2, uint8_t backColor) {
@@ -113,13 +115,14 @@ void FillRectPattern(int x1, int y1, int x2, int y2, uint8_t backColor) {
   const Span xs = ClipX(x1, x2);
   const Span ys = ClipY(y1, y2);
   if (xs.empty() || ys.empty()) return;
-  activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, fillPattern, drawColor, writeMode);
-  if (backColor == drawColor) return;
+  activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, pen.fillPattern, pen.drawColor,
+                         pen.writeMode);
+  if (backColor == pen.drawColor) return;
   uint8_t inverted[8];
   for (int i = 0; i < 8; ++i)
-    inverted[i] = static_cast<uint8_t>(~fillPattern[i]);
+    inverted[i] = static_cast<uint8_t>(~pen.fillPattern[i]);
   if (AnyBit(inverted)) {
-    activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, inverted, backColor, writeMode);
+    activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, inverted, backColor, pen.writeMode);
   }
 }
 
@@ -128,8 +131,8 @@ void PutImage(int x, int y, const TileImage* image, uint8_t zeroColor, int trans
   const int width = TileWidth(image);
   const int height = TileHeight(image);
   if (width == 0 || height == 0) return;
-  const int64_t left = static_cast<int64_t>(x) + originX;
-  const int64_t top = static_cast<int64_t>(y) + originY;
+  const int64_t left = static_cast<int64_t>(x) + pen.originX;
+  const int64_t top = static_cast<int64_t>(y) + pen.originY;
   const int64_t visibleLeft = std::max<int64_t>(left, ClipLeft());
   const int64_t visibleTop = std::max<int64_t>(top, ClipTop());
   const int64_t visibleRight = std::min<int64_t>(left + width - 1, ClipRight());
@@ -138,7 +141,7 @@ void PutImage(int x, int y, const TileImage* image, uint8_t zeroColor, int trans
   const uint8_t* source = TilePixels(image) + (visibleTop - top) * width + (visibleLeft - left);
   activeDriver->PutImage(static_cast<int>(visibleLeft), static_cast<int>(visibleTop),
                          static_cast<int>(visibleRight), static_cast<int>(visibleBottom), width,
-                         source, transparentColor, zeroColor, writeMode);
+                         source, transparentColor, zeroColor, pen.writeMode);
 }
 
 void CopyScreenRows(int fromRow, int toRow, int count) {

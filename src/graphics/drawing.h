@@ -9,13 +9,13 @@
 
 namespace hullcat {
 
-// Makes the engine current and resets the drawing state (clip from its size).
+// Makes the engine current with a fresh pen, its clip rectangle the engine's surface.
 void SetActiveDriver(GraphicsDriver* engine);
 
 // One pixel in replace mode, if inside the clip.
 void PutPixel(int x, int y, uint8_t color);
-// Lines in drawColor with linePattern, lineWidth and writeMode. A thick horizontal
-// line covers the rows from y - lineWidth / 2 on (a vertical one the columns).
+// Lines in pen.drawColor with pen.linePattern, pen.lineWidth and pen.writeMode. A thick horizontal
+// line covers the rows from y - pen.lineWidth / 2 on (a vertical one the columns).
 void HLine(int x1, int y, int x2);
 void VLine(int x, int y1, int y2);
 void DrawRect(int x1, int y1, int x2, int y2);
@@ -23,8 +23,8 @@ void DrawRect(int x1, int y1, int x2, int y2);
 // (checker A) and the high nibble (checker B).
 void FillRect(int x1, int y1, int x2, int y2, uint8_t color);
 void SetFillPattern(const uint8_t pattern[8]);
-// The set bits of fillPattern in drawColor, the clear bits in backColor unless it
-// equals drawColor (then they are left alone).
+// The set bits of pen.fillPattern in pen.drawColor, the clear bits in backColor unless it
+// equals pen.drawColor (then they are left alone).
 void FillRectPattern(int x1, int y1, int x2, int y2, uint8_t backColor);
 // A TileImage with its top left corner at (x, y); the visible part takes the source
 // pixels that belong at the visible screen positions.

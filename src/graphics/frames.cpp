@@ -46,19 +46,19 @@ void TileRect(int x1, int y1, int x2, int y2, uint8_t color) {
 }
 
 void DrawRaisedFrame(int x1, int y1, int x2, int y2) {
-  drawColor = kLight;
+  pen.drawColor = kLight;
   HLine(x1, y1, x2);
   VLine(x1, y1, y2);
-  drawColor = kDark;
+  pen.drawColor = kDark;
   HLine(x1 + 1, y2, x2);
   VLine(x2, y1 + 1, y2);
 }
 
 void DrawSunkenFrame(int x1, int y1, int x2, int y2) {
-  drawColor = kLight;
+  pen.drawColor = kLight;
   HLine(x1, y2, x2);
   VLine(x2, y1, y2);
-  drawColor = kDark;
+  pen.drawColor = kDark;
   HLine(x1, y1, x2 - 1);
   VLine(x1, y1, y2 - 1);
 }
@@ -66,17 +66,17 @@ void DrawSunkenFrame(int x1, int y1, int x2, int y2) {
 void DrawPanel(int x1, int y1, int x2, int y2) {
   DrawRaisedFrame(x1, y1, x2, y2);
   TileRect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, kPanelFallback);
-  drawColor = kLight;
-  textAccentColor = kDefaultAccentColor;
+  pen.drawColor = kLight;
+  pen.textAccentColor = kDefaultAccentColor;
 }
 
 void DrawWindowFrame(int x1, int y1, int x2, int y2, std::string_view title, uint8_t frameColor,
                      int clientFill) {
   TileImage* const savedTile = panelTile;
   panelTile = frameTile;
-  pictureColorBase = frameColor == kSpecialFrameColor
-                         ? kSpecialFrameBase
-                         : static_cast<uint8_t>(frameColor - kFrameBaseOffset);
+  pen.pictureColorBase = frameColor == kSpecialFrameColor
+                             ? kSpecialFrameBase
+                             : static_cast<uint8_t>(frameColor - kFrameBaseOffset);
 
   DrawRaisedFrame(x1, y1, x2, y2);
   x1 += 1;
@@ -88,29 +88,29 @@ void DrawWindowFrame(int x1, int y1, int x2, int y2, std::string_view title, uin
   TileRect(x2 - 1, y1 + kTitleBarHeight, x2, y2 - b, frameColor);
   TileRect(x1, y1, x2, y1 + kTitleBarHeight - 1, frameColor);
 
-  pictureColorBase = 0;
+  pen.pictureColorBase = 0;
   panelTile = savedTile;
   DrawSunkenFrame(x1 + 2, y1 + kTitleBarHeight, x2 - 2, y2 - b);
 
   y2 -= 1;
   const int cx1 = x1 + 3, cy1 = y1 + kTitleBarHeight + 1, cx2 = x2 - 3, cy2 = y2 - b;
   if (clientFill == kClientTiledDark) {
-    pictureColorBase = kDarkClientBase;
+    pen.pictureColorBase = kDarkClientBase;
     TileRect(cx1, cy1, cx2, cy2, kDarkClientFallback);
   } else if (clientFill == kClientTiledLight) {
-    pictureColorBase = kLightClientBase;
+    pen.pictureColorBase = kLightClientBase;
     TileRect(cx1, cy1, cx2, cy2, kLightClientFallback);
   } else if (clientFill != kClientUntouched) {
     SetFillPattern(kSolidPattern);
-    drawColor = static_cast<uint8_t>(clientFill);
+    pen.drawColor = static_cast<uint8_t>(clientFill);
     FillRectPattern(cx1, cy1, cx2, cy2, 0);
   }
-  pictureColorBase = 0;
+  pen.pictureColorBase = 0;
 
-  drawColor = kLight;
-  textAlignH = 1;
-  textAlignV = 0;
-  textAccentColor = kDefaultAccentColor;
+  pen.drawColor = kLight;
+  pen.textAlignH = 1;
+  pen.textAlignV = 0;
+  pen.textAccentColor = kDefaultAccentColor;
   DrawTextFitted((x1 + x2) / 2, y1 + 1, x2 - x1 - kTitleMargin, title);
 }
 

@@ -16,16 +16,16 @@ constexpr int kClientTiledLight = 256;  // panel tile shifted by 8, else colour 
 // Fills with the panel tile in a brick pattern of 64-pixel steps, or with `color`
 // (FillRect rules) when there is no tile.
 void TileRect(int x1, int y1, int x2, int y2, uint8_t color);
-// Light top and left, dark bottom and right; leaves drawColor 0.
+// Light top and left, dark bottom and right; leaves pen.drawColor 0.
 void DrawRaisedFrame(int x1, int y1, int x2, int y2);
-// Dark top and left, light bottom and right; leaves drawColor 0.
+// Dark top and left, light bottom and right; leaves pen.drawColor 0.
 void DrawSunkenFrame(int x1, int y1, int x2, int y2);
-// A raised frame with a tiled inside; leaves drawColor 15 and textAccentColor 2.
+// A raised frame with a tiled inside; leaves pen.drawColor 15 and pen.textAccentColor 2.
 void DrawPanel(int x1, int y1, int x2, int y2);
 // The frame of a titled window: raised outline, tiled bands and title bar (the
 // frame tile shifted by the palette offset of `frameColor`), a sunken client edge,
-// the client fill and the centred title. Leaves drawColor 15, centred top-aligned
-// text and textAccentColor 2.
+// the client fill and the centred title. Leaves pen.drawColor 15, centred top-aligned
+// text and pen.textAccentColor 2.
 void DrawWindowFrame(int x1, int y1, int x2, int y2, std::string_view title, uint8_t frameColor,
                      int clientFill);
 

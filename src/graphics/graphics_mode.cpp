@@ -171,9 +171,9 @@ void InitGraphics(bool titleShown, uint32_t startTicks) {
 
   // The mouse object, and the text settings.
   RunGraphicsStep(GraphicsStepKind::kCreateMouse);
-  currentFont = kDefaultFont;
-  textAccentColor = kDefaultAccentColor;
-  textBackColor = kNoTextBackground;
+  pen.currentFont = kDefaultFont;
+  pen.textAccentColor = kDefaultAccentColor;
+  pen.textBackColor = kNoTextBackground;
 
   // Background tiles (256-colour mode only).
   LoadBackgroundTiles();

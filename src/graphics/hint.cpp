@@ -25,9 +25,9 @@ constexpr int kTextInsetY = 1;
 
 void ShowHint(int x, int y, std::string_view text) {
   if (!extendedUi) return;
-  currentFont = kHintFont;
-  textAlignH = 0;
-  textAlignV = 0;
+  pen.currentFont = kHintFont;
+  pen.textAlignH = 0;
+  pen.textAlignV = 0;
   std::string shown(text);
   while (!shown.empty() && TextWidth(shown) > kMaxHintTextWidth)
     shown.pop_back();
@@ -36,16 +36,16 @@ void ShowHint(int x, int y, std::string_view text) {
 
   CopyScreenRows(y, kHintSaveRow, kHintSavedRows);
   if (optForce256) {
-    drawColor = kHintBackground256;
+    pen.drawColor = kHintBackground256;
     FillRectPattern(x, y, x + w, y + kBubbleBottom, kHintBackground256);
   } else {
     FillRect(x, y, x + w, y + kBubbleBottom, kHintBackground16);
   }
-  drawColor = 0;
-  textAccentColor = kDefaultAccentColor;
+  pen.drawColor = 0;
+  pen.textAccentColor = kDefaultAccentColor;
   DrawRect(x, y, x + w, y + kBubbleBottom);
   OutTextXY(x + kTextInsetX, y + kTextInsetY, shown);
-  currentFont = kDefaultFont;
+  pen.currentFont = kDefaultFont;
 }
 
 void HideHint(int y) {

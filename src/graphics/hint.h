@@ -11,7 +11,7 @@ constexpr int kHintSaveRow = 550;
 constexpr int kHintSavedRows = 19;
 
 // A bubble with its top left corner at (x, y), moved left to end at column 639 at
-// most; text wider than 600 pixels is shortened. Leaves drawColor 0 and font 0.
+// most; text wider than 600 pixels is shortened. Leaves pen.drawColor 0 and font 0.
 void ShowHint(int x, int y, std::string_view text);
 // Puts back the rows saved by the bubble shown at row y.
 void HideHint(int y);

@@ -110,21 +110,21 @@ void DrawPictureRows(int x, int y, int skipRows, int maxRows, const Picture& pic
 }
 
 void DrawPicture(int x, int y, const Picture& picture, bool setPalette) {
-  int skip = clipTop - y;
+  int skip = pen.clipTop - y;
   if (skip > 0) {
     y += skip;
   } else {
     skip = 0;
   }
-  int rows = clipBottom - y + 1;
-  DrawPictureRows(x, y, skip, rows, picture, setPalette, pictureColorBase);
+  int rows = pen.clipBottom - y + 1;
+  DrawPictureRows(x, y, skip, rows, picture, setPalette, pen.pictureColorBase);
 }
 
 bool DrawPictureResource(int x, int y, uint16_t resourceId, bool setPalette) {
   if (!RectVisible(x, y, x + kPictureSquareExtent, y + kPictureSquareExtent)) return true;
   MemHandle* handle = nullptr;
   int id256 = resourceId + kPicture256Offset;
-  if (optForce256 && pictureColorBase == 0 && id256 <= UINT16_MAX) {
+  if (optForce256 && pen.pictureColorBase == 0 && id256 <= UINT16_MAX) {
     handle = LoadResource(static_cast<uint16_t>(id256));
   }
   if (handle == nullptr) handle = LoadResource(resourceId);

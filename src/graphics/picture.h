@@ -52,7 +52,7 @@ bool ParsePicture(const Picture& picture, bool mode256, PictureLayout& layout);
 
 // Draws the picture with resource number `resourceId` at (x, y) (absolute surface
 // coordinates), unless its 121 x 121 square is outside the clip rectangle. In
-// 256-colour mode with pictureColorBase 0 the 256-colour form (resourceId + 20000)
+// 256-colour mode with pen.pictureColorBase 0 the 256-colour form (resourceId + 20000)
 // is preferred. False only when neither form exists (and the square was visible).
 bool DrawPictureResource(int x, int y, uint16_t resourceId, bool setPalette);
 

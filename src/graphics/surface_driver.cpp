@@ -89,7 +89,7 @@ void SurfaceDriver::PutImage(int x1, int y1, int x2, int y2, int stride, const u
         if (v == transparent) continue;
         Combine(x, y, v == 0 ? zeroColor : v, mode);
       } else {
-        v = static_cast<uint8_t>(v + pictureColorBase);
+        v = static_cast<uint8_t>(v + pen.pictureColorBase);
         if (v == 0) {
           Combine(x, y, zeroColor, mode);
         } else if (v != transparent) {

@@ -3,7 +3,7 @@
 // - sixteen colours (the planar VGA mode): only the low four bits of a colour reach a
 //   pixel; an image pixel equal to the transparent value is skipped before the
 //   zero test; no colour base is added;
-// - 256 colours (the VESA mode): images add `pictureColorBase` (mod 256) to every
+// - 256 colours (the VESA mode): images add `pen.pictureColorBase` (mod 256) to every
 //   source pixel, then a 0 becomes the zero colour, then the transparent value is
 //   skipped.
 // Every operation stays inside the surface, whatever coordinates it is given.

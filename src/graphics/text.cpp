@@ -3,6 +3,7 @@
 #include "graphics/display_settings.h"
 #include "graphics/draw_state.h"
 #include "graphics/drawing.h"
+#include "graphics/pen_guard.h"
 #include "graphics/text_trace.h"
 #include "util/strings.h"
 
@@ -44,7 +45,7 @@ const SignStrings& SpecialSigns() {
 enum GlyphMode : uint8_t { kGlyphsPlain = 0, kGlyphsSpecial = 1, kGlyphsAutomatic = 2 };
 
 BitmapFont* CurrentFont() {
-  return currentFont < kFontSlots ? fontTable[currentFont] : nullptr;
+  return pen.currentFont < kFontSlots ? fontTable[pen.currentFont] : nullptr;
 }
 
 std::string FittingPrefix(int maxWidth, std::string_view text) {
@@ -63,7 +64,7 @@ void InstallFont(uint8_t slot, BitmapFont* font) {
   }
   delete fontTable[slot];
   fontTable[slot] = font;
-  if (font != nullptr) currentFont = slot;
+  if (font != nullptr) pen.currentFont = slot;
 }
 
 void ClearFonts() {
@@ -77,15 +78,15 @@ void OutTextXY(int x, int y, std::string_view text) {
   BitmapFont* font = CurrentFont();
   if (font == nullptr) return;
   int dx = 0, dy = 0;
-  if (textAlignH != 0) {
+  if (pen.textAlignH != 0) {
     dx = font->Width(text);
-    if (textAlignH == 1) dx /= 2;
+    if (pen.textAlignH == 1) dx /= 2;
   }
-  if (textAlignV != 0) {
+  if (pen.textAlignV != 0) {
     dy = font->Height(text);
-    if (textAlignV == 1) dy /= 2;
+    if (pen.textAlignV == 1) dy /= 2;
   }
-  TraceText(x - dx + originX, y - dy + originY, currentFont, drawColor, text);
+  TraceText(x - dx + pen.originX, y - dy + pen.originY, pen.currentFont, pen.drawColor, text);
   font->Draw(x - dx, y - dy, text);
 }
 
@@ -110,7 +111,7 @@ void DrawTextField(int x, int y, int width, std::string_view text) {
   OutTextXY(x, y, fitted);
   const int w = TextWidth(fitted);
   int start, end;
-  if (textAlignH == 0) {
+  if (pen.textAlignH == 0) {
     start = x + w;
     end = x + width;
   } else {
@@ -118,12 +119,11 @@ void DrawTextField(int x, int y, int width, std::string_view text) {
     end = x - w - 1;
   }
   fittedTextWidth = static_cast<int16_t>(start);
-  if (textBackColor >= 0) {
+  if (pen.textBackColor >= 0) {
     SetFillPattern(kSolidPattern);
-    const uint8_t savedColor = drawColor;
-    drawColor = static_cast<uint8_t>(textBackColor & 0xFF);
+    const PenGuard keep;
+    pen.drawColor = static_cast<uint8_t>(pen.textBackColor & 0xFF);
     FillRectPattern(start, y, end, y + TextHeight("Tp") - 1, 0);
-    drawColor = savedColor;
   }
 }
 

@@ -35,7 +35,7 @@ int TextHeight(std::string_view text);
 // `fittedTextWidth` := the width drawn.
 void DrawTextFitted(int x, int y, int maxWidth, std::string_view text);
 // Fits and draws like DrawTextFitted, then fills the unused part of the field with
-// `textBackColor` (when it is not negative); `fittedTextWidth` := where that part
+// `pen.textBackColor` (when it is not negative); `fittedTextWidth` := where that part
 // starts.
 void DrawTextField(int x, int y, int width, std::string_view text);
 // A text field of the formatted number followed by `suffix`.

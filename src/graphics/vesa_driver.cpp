@@ -110,16 +110,16 @@ void Span(WindowCursor& cursor, int x, int count, uint8_t pattern, uint8_t color
   }
 }
 
-// One image row copied as it is, each byte plus pictureColorBase.
+// One image row copied as it is, each byte plus pen.pictureColorBase.
 void CopyImageRow(WindowCursor& cursor, const uint8_t* row, int count) {
   uint8_t shifted[kBytesPerRow];
   for (auto left = static_cast<uint32_t>(count); left > 0;) {
     const uint16_t offset = cursor.Offset();
     const uint32_t chunk = std::min({left, cursor.LeftInWindow(), kBytesPerRow});
     const uint8_t* bytes = row;
-    if (pictureColorBase != 0) {
+    if (pen.pictureColorBase != 0) {
       for (uint32_t i = 0; i < chunk; ++i)
-        shifted[i] = static_cast<uint8_t>(row[i] + pictureColorBase);
+        shifted[i] = static_cast<uint8_t>(row[i] + pen.pictureColorBase);
       bytes = shifted;
     }
     platform::WriteVideoBytes(windowSegment, offset, bytes, chunk);
@@ -311,7 +311,7 @@ void VesaDriver::PutImage(int x1, int y1, int x2, int y2, int stride, const uint
       continue;
     }
     for (int i = 0; i < count; ++i, cursor.Advance(1)) {
-      const auto v = static_cast<uint8_t>(row[i] + pictureColorBase);
+      const auto v = static_cast<uint8_t>(row[i] + pen.pictureColorBase);
       if (v == 0) {
         Put(cursor.Offset(), zeroColor, mode);
       } else if (v != transparent) {

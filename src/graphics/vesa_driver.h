@@ -9,7 +9,7 @@
 // its offsets leave the window, and has the reading window follow when it reads
 // (every write mode other than replace, pixel and row reads). Spans fill bytes
 // directly when they replace with a solid pattern; images with nothing to skip or
-// substitute are copied row by row, with `pictureColorBase` added to every byte.
+// substitute are copied row by row, with `pen.pictureColorBase` added to every byte.
 #pragma once
 
 #include <cstdint>
@@ -45,7 +45,7 @@ class VesaDriver : public AdapterDriver {
   void VLine(int x, int y1, int y2, uint8_t pattern, uint8_t color, uint8_t mode) override;
   void FillRect(int x1, int y1, int x2, int y2, const uint8_t pattern[8], uint8_t color,
                 uint8_t mode) override;
-  // Every source byte gets `pictureColorBase` added (mod 256); then 0 becomes
+  // Every source byte gets `pen.pictureColorBase` added (mod 256); then 0 becomes
   // zeroColor and `transparent` is skipped.
   void PutImage(int x1, int y1, int x2, int y2, int stride, const uint8_t* source, int transparent,
                 uint8_t zeroColor, uint8_t mode) override;

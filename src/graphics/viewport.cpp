@@ -19,15 +19,15 @@ int16_t Clamp16(int v) {
 }  // namespace
 
 void SetOrigin(int16_t x, int16_t y) {
-  originX = x;
-  originY = y;
+  pen.originX = x;
+  pen.originY = y;
 }
 
 void SetClip(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  clipLeft = x1;
-  clipTop = y1;
-  clipRight = x2;
-  clipBottom = y2;
+  pen.clipLeft = x1;
+  pen.clipTop = y1;
+  pen.clipRight = x2;
+  pen.clipBottom = y2;
 }
 
 void ResetClip() {
@@ -37,35 +37,35 @@ void ResetClip() {
 }
 
 void IntersectClip(int x1, int y1, int x2, int y2) {
-  clipLeft = std::max(Clamp16(x1 + originX), clipLeft);
-  clipTop = std::max(Clamp16(y1 + originY), clipTop);
-  clipRight = std::min(Clamp16(x2 + originX), clipRight);
-  clipBottom = std::min(Clamp16(y2 + originY), clipBottom);
+  pen.clipLeft = std::max(Clamp16(x1 + pen.originX), pen.clipLeft);
+  pen.clipTop = std::max(Clamp16(y1 + pen.originY), pen.clipTop);
+  pen.clipRight = std::min(Clamp16(x2 + pen.originX), pen.clipRight);
+  pen.clipBottom = std::min(Clamp16(y2 + pen.originY), pen.clipBottom);
 }
 
 void SaveViewport(Viewport& v) {
-  v = {originX, originY, clipLeft, clipTop, clipRight, clipBottom};
+  v = {pen.originX, pen.originY, pen.clipLeft, pen.clipTop, pen.clipRight, pen.clipBottom};
 }
 
 void RestoreViewport(const Viewport& v) {
-  originX = v.originX;
-  originY = v.originY;
-  clipLeft = v.clipLeft;
-  clipTop = v.clipTop;
-  clipRight = v.clipRight;
-  clipBottom = v.clipBottom;
+  pen.originX = v.originX;
+  pen.originY = v.originY;
+  pen.clipLeft = v.clipLeft;
+  pen.clipTop = v.clipTop;
+  pen.clipRight = v.clipRight;
+  pen.clipBottom = v.clipBottom;
 }
 
 bool RectVisible(int x1, int y1, int x2, int y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  x1 += originX;
-  x2 += originX;
-  y1 += originY;
-  y2 += originY;
+  x1 += pen.originX;
+  x2 += pen.originX;
+  y1 += pen.originY;
+  y2 += pen.originY;
   // An empty clip rectangle overlaps nothing.
-  return clipLeft <= clipRight && clipTop <= clipBottom && x2 >= clipLeft && x1 <= clipRight &&
-         y2 >= clipTop && y1 <= clipBottom;
+  return pen.clipLeft <= pen.clipRight && pen.clipTop <= pen.clipBottom && x2 >= pen.clipLeft &&
+         x1 <= pen.clipRight && y2 >= pen.clipTop && y1 <= pen.clipBottom;
 }
 
 }  // namespace hullcat

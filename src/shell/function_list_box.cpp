@@ -59,9 +59,9 @@ FunctionListBox::FunctionListBox(int x1, int y1, int x2, int y2, const FunctionE
 }
 
 void FunctionListBox::DrawRows(int firstRow, int lastRow) {
-  currentFont = kListFont;
-  textAlignH = 0;
-  textAlignV = 0;
+  pen.currentFont = kListFont;
+  pen.textAlignH = 0;
+  pen.textAlignV = 0;
   const int width = right - left;
   const int markerWidth = TextWidth(kWidestMarker) + kFieldGap;
   const int bulletWidth = TextWidth(kWidestBullet) + kFieldGap;
@@ -79,16 +79,16 @@ void FunctionListBox::DrawRows(int firstRow, int lastRow) {
       damaged = failsAt >= 0 && damage >= failsAt;
     }
     const bool isCurrent = item == current && item <= count;
-    drawColor = isCurrent ? kCurrentTextBy[texts.availability] : kRowTextBy[texts.availability];
-    textBackColor = isCurrent ? kCurrentRowBack : kRowBack;
+    pen.drawColor = isCurrent ? kCurrentTextBy[texts.availability] : kRowTextBy[texts.availability];
+    pen.textBackColor = isCurrent ? kCurrentRowBack : kRowBack;
     DrawTextField(left, y, markerWidth, texts.marker);
     DrawTextField(left + markerWidth + bulletWidth, y, width - markerWidth - bulletWidth,
                   description);
-    if (damaged) drawColor = kDamagedColor;
+    if (damaged) pen.drawColor = kDamagedColor;
     DrawTextField(left + markerWidth, y, bulletWidth - 1, texts.bullet);
   }
-  textBackColor = kNoTextBackground;
-  currentFont = kDefaultFont;
+  pen.textBackColor = kNoTextBackground;
+  pen.currentFont = kDefaultFont;
 }
 
 }  // namespace hullcat

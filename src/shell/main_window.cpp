@@ -55,29 +55,29 @@ MainWindow::MainWindow() : Window(0, 0, 639, 479, 0) {}
 
 void MainWindow::Draw() {
   DrawPanel(0, 0, 639, 479);
-  pictureColorBase = kTintedPanelBase;
+  pen.pictureColorBase = kTintedPanelBase;
   DrawPanel(380, 10, 620, 80);
   DrawPanel(380, 110, 620, 270);
-  pictureColorBase = 0;
+  pen.pictureColorBase = 0;
 
-  textAlignH = kCentre;
-  textAlignV = 0;
-  currentFont = kDefaultFont;
-  drawColor = kTitleColor;
-  textAccentColor = kTitleAccent;
+  pen.textAlignH = kCentre;
+  pen.textAlignV = 0;
+  pen.currentFont = kDefaultFont;
+  pen.drawColor = kTitleColor;
+  pen.textAccentColor = kTitleAccent;
   OutTextXY(500, 20, "ZENDRAS");
   OutTextXY(500, 50, "- Ship Specifications -");
-  textAlignH = kLeft;
+  pen.textAlignH = kLeft;
   OutTextXY(15, 15, "Choose a race:");
   OutTextXY(390, 115, "Sort by...");
   const bool hullShown = IsValidHull(shownHull);
-  currentFont = kListFont;
+  pen.currentFont = kListFont;
   if (hullShown) OutTextXY(30, 360, hullSpecs[shownHull].Name());
-  drawColor = kVersionColor;
-  textAlignH = kRight;
+  pen.drawColor = kVersionColor;
+  pen.textAlignH = kRight;
   OutTextXY(625, 420, "Hullcat v1.1.20");
-  textAlignH = kLeft;
-  currentFont = kDefaultFont;
+  pen.textAlignH = kLeft;
+  pen.currentFont = kDefaultFont;
 
   DrawSunkenFrame(15, 49, 317, 242);
   DrawSunkenFrame(30, 260, 136, 354);

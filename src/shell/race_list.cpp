@@ -22,18 +22,18 @@ std::string RaceListItemText(int item) {
 }
 
 void RaceList::DrawRows(int firstRow, int lastRow) {
-  currentFont = kListFont;
-  textAlignH = 0;
-  textAlignV = 0;
+  pen.currentFont = kListFont;
+  pen.textAlignH = 0;
+  pen.textAlignV = 0;
   for (int row = firstRow; row <= lastRow; ++row) {
     const int item = topItem + row;
     const bool isCurrent = item == current;
-    drawColor = isCurrent ? kCurrentRowText : kRowText;
-    textBackColor = isCurrent ? kCurrentRowBack : kRowBack;
+    pen.drawColor = isCurrent ? kCurrentRowText : kRowText;
+    pen.textBackColor = isCurrent ? kCurrentRowBack : kRowBack;
     DrawTextField(left, top + kListRowHeight * row, right - left, RaceListItemText(item));
   }
-  textBackColor = kNoTextBackground;
-  currentFont = kDefaultFont;
+  pen.textBackColor = kNoTextBackground;
+  pen.currentFont = kDefaultFont;
 }
 
 }  // namespace hullcat

@@ -55,14 +55,14 @@ void ShipFunctionWindow::DrawInterior() {
   const LongText text = FunctionDetailText(list->entries[list->current - 1], damage,
                                            helpTable != nullptr ? helpTable->data : nullptr,
                                            helpTable != nullptr ? helpTable->size : 0);
-  currentFont = kListFont;
-  textAlignH = 0;
-  textAlignV = 0;
-  drawColor = kTextColor;
-  textAccentColor = kTextAccent;
+  pen.currentFont = kListFont;
+  pen.textAlignH = 0;
+  pen.textAlignV = 0;
+  pen.drawColor = kTextColor;
+  pen.textAccentColor = kTextAccent;
   DrawWrapped(kTextLeft, kTextTop, kTextLineHeight, kTextWidth, kTextMaxLines, text.text);
-  textAccentColor = kDefaultAccentColor;
-  currentFont = kDefaultFont;
+  pen.textAccentColor = kDefaultAccentColor;
+  pen.currentFont = kDefaultFont;
 }
 
 ShipFunctionWindow* BuildShipFunctionWindow(const FunctionEntry* entries, int count,

@@ -4,6 +4,7 @@
 
 #include "graphics/draw_state.h"
 #include "graphics/drawing.h"
+#include "graphics/pen_guard.h"
 #include "graphics/text.h"
 #include "shell/list_colors.h"
 #include "shiplist/class_icons.h"
@@ -32,10 +33,9 @@ int ShipListHull(int position) {
 }
 
 void ShowDetailPanel(int hull) {
-  const int16_t accent = textAccentColor;
-  textAccentColor = kPanelColor;
+  const PenGuard keep;
+  pen.textAccentColor = kPanelColor;
   ShowShipDetails(hull);
-  textAccentColor = accent;
 }
 
 void ShipListBox::SetCurrent(int index, int direction) {
@@ -47,9 +47,9 @@ void ShipListBox::SetCurrent(int index, int direction) {
 }
 
 void ShipListBox::DrawRows(int firstRow, int lastRow) {
-  currentFont = kListFont;
-  textAlignH = 0;
-  textAlignV = 0;
+  pen.currentFont = kListFont;
+  pen.textAlignH = 0;
+  pen.textAlignV = 0;
   for (int row = firstRow; row <= lastRow; ++row) {
     const int item = topItem + row;
     const int y = top + kListRowHeight * row;
@@ -59,15 +59,15 @@ void ShipListBox::DrawRows(int firstRow, int lastRow) {
     }
     const int hull = shipList[item];
     const bool isCurrent = item == current;
-    drawColor = isCurrent ? kCurrentRowText : kRowText;
-    textBackColor = isCurrent ? kCurrentRowBack : kRowBack;
+    pen.drawColor = isCurrent ? kCurrentRowText : kRowText;
+    pen.textBackColor = isCurrent ? kCurrentRowBack : kRowBack;
     DrawClassIcon(isCurrent ? kHighlightedIcons : kNormalIcons, hullClass[hull], left, y);
     std::string label = " ";  // appended, not "+": GCC 12 warns falsely on that form
     label += hullSpecs[hull].Name();
     DrawTextField(left + kClassIconWidth, y, right - left - kClassIconWidth, label);
   }
-  textBackColor = kNoTextBackground;
-  currentFont = kDefaultFont;
+  pen.textBackColor = kNoTextBackground;
+  pen.currentFont = kDefaultFont;
 }
 
 void ShipListBox::Preselect(int hull) {

@@ -28,7 +28,7 @@ int ShipListHull(int position);
 
 // Draws the detail panel's values for `hull`, the soft edge pixels of the glyphs in
 // the panel's own colour: the fonts' light edges would blur the dark race names on
-// the dark panel. The accent colour is kept.
+// the dark panel. The caller's pen is kept.
 void ShowDetailPanel(int hull);
 
 }  // namespace hullcat

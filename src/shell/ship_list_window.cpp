@@ -5,6 +5,7 @@
 #include "graphics/draw_state.h"
 #include "graphics/drawing.h"
 #include "graphics/frames.h"
+#include "graphics/pen_guard.h"
 #include "graphics/text.h"
 #include "graphics/viewport.h"
 #include "hullfunc/assignment_store.h"
@@ -51,19 +52,12 @@ ShipListWindow* shownWindow = nullptr;
 // afterwards.
 void SwitchFunctionButton(bool enabled) {
   if (shownWindow == nullptr) return;
-  const uint8_t font = currentFont, alignH = textAlignH, alignV = textAlignV, color = drawColor;
-  const int16_t back = textBackColor, accent = textAccentColor;
-  currentFont = kDefaultFont;
-  textAlignH = 0;
-  textAlignV = 0;
-  textBackColor = kNoTextBackground;
+  const PenGuard keep;
+  pen.currentFont = kDefaultFont;
+  pen.textAlignH = 0;
+  pen.textAlignV = 0;
+  pen.textBackColor = kNoTextBackground;
   SetChildState(shownWindow, kFunctionButtonId, sfDisabled, !enabled);
-  currentFont = font;
-  textAlignH = alignH;
-  textAlignV = alignV;
-  drawColor = color;
-  textBackColor = back;
-  textAccentColor = accent;
 }
 
 Button* MakeButton(int16_t id, int x, int y, int width, int height, const char* label,
@@ -97,11 +91,11 @@ ShipListWindow::ShipListWindow() : Window(0, 0, 639, 479, 0) {}
 
 void ShipListWindow::Draw() {
   DrawPanel(0, 0, 639, 479);
-  textAlignH = 0;
-  textAlignV = 0;
-  currentFont = kDefaultFont;
-  drawColor = kTitleColor;
-  textAccentColor = kTitleAccent;
+  pen.textAlignH = 0;
+  pen.textAlignV = 0;
+  pen.currentFont = kDefaultFont;
+  pen.drawColor = kTitleColor;
+  pen.textAccentColor = kTitleAccent;
   OutTextXY(15, 15, ShipListTitle(ChosenRaceItem()));
   DrawSunkenFrame(15, 49, 281, 370);
   DrawSunkenFrame(287, 15, 625, 44);
@@ -114,9 +108,9 @@ void ShipListWindow::Draw() {
   }
   DrawSunkenFrame(292, 54, 398, 148);
   ShowDetailPanel(CurrentHull(list));
-  textAccentColor = kPanelColor;
+  pen.textAccentColor = kPanelColor;
   DrawShipDetailLabels();
-  textAccentColor = kTitleAccent;
+  pen.textAccentColor = kTitleAccent;
   Group::Draw();
 }
 

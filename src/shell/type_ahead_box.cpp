@@ -35,13 +35,13 @@ TypeAheadBox::TypeAheadBox(ShipListBox* shipList) : Window(16, 380, 280, 400, 0)
 void TypeAheadBox::Draw() {
   DrawSunkenFrame(left, top, right, bottom);
   FillRect(left + 1, top + 1, right - 1, bottom - 1, kBoxColor);
-  currentFont = kListFont;
-  textAlignH = 0;
-  textAlignV = 0;
-  drawColor = kTextColor;
+  pen.currentFont = kListFont;
+  pen.textAlignH = 0;
+  pen.textAlignV = 0;
+  pen.drawColor = kTextColor;
   DrawTextFitted(left + kTextInset, top + kTextInset, right - left - 2 * kTextInset,
                  searchText + kCursorMark);
-  currentFont = kDefaultFont;
+  pen.currentFont = kDefaultFont;
 }
 
 void TypeAheadBox::MoveTo(int position) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "graphics/drawing.h"
+#include "graphics/pen_guard.h"
 
 namespace hullcat {
 
@@ -111,13 +112,10 @@ void DrawClassIcon(int set, int hullClass, int x, int y) {
   const TileImage* icon = ClassIcon(set, hullClass);
   if (icon == nullptr) return;
   constexpr int kNothingTransparent = -1;
-  const uint8_t savedBase = pictureColorBase;
-  const uint8_t savedMode = writeMode;
-  pictureColorBase = 0;
-  writeMode = 0;
+  const PenGuard keep;
+  pen.pictureColorBase = 0;
+  pen.writeMode = 0;
   PutImage(x, y, icon, 0, kNothingTransparent);
-  pictureColorBase = savedBase;
-  writeMode = savedMode;
 }
 
 }  // namespace hullcat

@@ -91,14 +91,14 @@ constexpr int kRaceRowHeight = 16;
 constexpr int kRacesPerColumn = 4;
 
 void DrawLabel(const Label& label) {
-  drawColor = label.color;
+  pen.drawColor = label.color;
   OutTextXY(label.x, label.y, label.text);
 }
 
 void DrawField(const Field& field, const std::string& text) {
-  textAlignH = field.align;
+  pen.textAlignH = field.align;
   DrawTextField(field.x, field.y, field.width, text);
-  textAlignH = kLeft;
+  pen.textAlignH = kLeft;
 }
 
 void DrawHullPicture(const ShipDetailTexts& t) {
@@ -116,7 +116,7 @@ void DrawHullPicture(const ShipDetailTexts& t) {
 // not mix with a longer line the previous hull left at the same place.
 int DrawFunctionLines(const FunctionSummary& summary) {
   for (const FunctionLine& line : summary.lines) {
-    drawColor = line.color;
+    pen.drawColor = line.color;
     DrawTextField(kFunctionLineX, line.y, line.width, line.text);
   }
   return summary.nextY;
@@ -132,13 +132,13 @@ void ClearBelowFunctionLines(int y) {
 }
 
 void DrawRaces(const ShipDetailTexts& t) {
-  textBackColor = kNoTextBackground;
+  pen.textBackColor = kNoTextBackground;
   for (int p = 1; p <= kPlayerCount; ++p) {
     const RaceEntry& race = t.races[p - 1];
     const int column = (p - 1) / kRacesPerColumn;
     const int row = (p - 1) % kRacesPerColumn;
     raceCanBuild[p] = race.canBuild;
-    drawColor = race.canBuild ? kCanBuildColor : kCannotBuildColor;
+    pen.drawColor = race.canBuild ? kCanBuildColor : kCannotBuildColor;
     DrawTextField(kRaceColumnX[column], kRacesTop + row * kRaceRowHeight, kRaceColumnWidth[column],
                   race.adjective);
   }
@@ -147,10 +147,10 @@ void DrawRaces(const ShipDetailTexts& t) {
 }  // namespace
 
 void DrawShipDetailLabels() {
-  currentFont = kListFont;
-  textAlignH = kLeft;
-  textAlignV = 0;
-  textBackColor = kNoTextBackground;
+  pen.currentFont = kListFont;
+  pen.textAlignH = kLeft;
+  pen.textAlignV = 0;
+  pen.textBackColor = kNoTextBackground;
   for (const Label& label : kFigureLabels)
     DrawLabel(label);
   if (HasFuelUsagePerTurnOrFight()) DrawLabel(kFuelBurnLabel);
@@ -158,24 +158,24 @@ void DrawShipDetailLabels() {
     for (const Label& label : kPriorityPointLabels)
       DrawLabel(label);
   }
-  currentFont = kDefaultFont;
+  pen.currentFont = kDefaultFont;
 }
 
 void DrawShipDetails(const ShipDescription& ship) {
   Viewport saved;
   SaveViewport(saved);
   const ShipDetailTexts t = ComposeShipDetails(ship);
-  textAlignH = kLeft;
-  textAlignV = 0;
-  textBackColor = kPanelColor;
+  pen.textAlignH = kLeft;
+  pen.textAlignV = 0;
+  pen.textBackColor = kPanelColor;
 
-  currentFont = kDefaultFont;
-  drawColor = kNameColor;
+  pen.currentFont = kDefaultFont;
+  pen.drawColor = kNameColor;
   DrawField(kNameField, t.name);
   DrawHullPicture(t);
 
-  currentFont = kListFont;
-  drawColor = kValueColor;
+  pen.currentFont = kListFont;
+  pen.drawColor = kValueColor;
   DrawField(kMassField, t.mass);
   DrawField(kEnginesField, t.engines);
   DrawField(kTechField, t.tech);
@@ -193,7 +193,7 @@ void DrawShipDetails(const ShipDescription& ship) {
     functionButtonHook(!t.functions.lines.empty() || HasHullFunctionData());
   ClearBelowFunctionLines(y);
 
-  drawColor = kValueColor;
+  pen.drawColor = kValueColor;
   DrawField(kMoneyField, t.money);
   DrawField(kTritaniumField, t.tritanium);
   DrawField(kDuraniumField, t.duranium);
@@ -206,8 +206,8 @@ void DrawShipDetails(const ShipDescription& ship) {
 
   DrawRaces(t);
   RestoreViewport(saved);
-  currentFont = kDefaultFont;
-  textBackColor = kNoTextBackground;
+  pen.currentFont = kDefaultFont;
+  pen.textBackColor = kNoTextBackground;
 }
 
 void ShowShipDetails(int hull) {

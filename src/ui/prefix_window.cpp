@@ -49,7 +49,7 @@ std::string PrefixText(int16_t value, int16_t first, char op, int16_t second) {
 }
 
 void PrefixWindow::Draw() {
-  currentFont = kFixedFont;
+  pen.currentFont = kFixedFont;
   const std::string text = PrefixText(prefixArg, firstOperand, op, secondOperand);
   const int half = TextWidth(text) / 2;
   left = static_cast<int16_t>(kScreenCenterLeft - half);
@@ -58,16 +58,16 @@ void PrefixWindow::Draw() {
   bottom = kPrefixWindowBottom;
   if (optForce256) {
     SetFillPattern(kSolidPattern);
-    drawColor = kBackground256;
+    pen.drawColor = kBackground256;
     FillRectPattern(left, top, right, bottom, kBackground256);
   } else {
     FillRect(left, top, right, bottom, kBackground16);
   }
-  drawColor = kTextColor;
-  textAlignH = 0;
-  textAlignV = 0;
+  pen.drawColor = kTextColor;
+  pen.textAlignH = 0;
+  pen.textAlignV = 0;
   OutTextXY(left + 1, kPrefixWindowTop, text);
-  currentFont = kDefaultFont;
+  pen.currentFont = kDefaultFont;
 }
 
 bool PrefixWindow::HandleEvent(const Event& event, int) {

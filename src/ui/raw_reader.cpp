@@ -37,9 +37,9 @@ void ReadRawEvent(Event& event, uint16_t flags) {
     GetMouseState(event.arg, event.code, reported);
     auto buttons = static_cast<int16_t>(reported & mbButtons);
 
-    const int16_t wheel = wheelDelta;
+    const int16_t wheel = mouse.wheelDelta;
     if (wheel != 0) {
-      wheelDelta = 0;
+      mouse.wheelDelta = 0;
       event = Event();
       event.kind = evKey;
       event.code = wheel < 0 ? kbWheelUp : kbWheelDown;

@@ -17,13 +17,13 @@ WaitWindow::WaitWindow() : Window(kLeft, kTop, kRight, kBottom, 0) {}
 
 void WaitWindow::Draw() {
   DrawPanel(kLeft, kTop, kRight, kBottom);
-  drawColor = 15;
-  textAlignH = 1;
-  textAlignV = 1;
-  textAccentColor = kDefaultAccentColor;
+  pen.drawColor = 15;
+  pen.textAlignH = 1;
+  pen.textAlignV = 1;
+  pen.textAccentColor = kDefaultAccentColor;
   OutTextXY(kTextX, kTextY, "Wait...");
-  textAlignH = 0;
-  textAlignV = 0;
+  pen.textAlignH = 0;
+  pen.textAlignV = 0;
 }
 
 }  // namespace hullcat

@@ -25,12 +25,12 @@ void Window::Draw() {
   DrawRaisedFrame(left, top, right, bottom);
   DrawSunkenFrame(left + kInnerFrameInset, top + kInnerFrameInset, right - kInnerFrameInset,
                   bottom - kInnerFrameInset);
-  pictureColorBase = kStripTileBase;
+  pen.pictureColorBase = kStripTileBase;
   TileRect(left + 1, top + 1, right - 1, top + 2, kStripColor);
   TileRect(left + 1, top + 3, left + 2, bottom - 3, kStripColor);
   TileRect(right - 2, top + 3, right - 1, bottom - 3, kStripColor);
   TileRect(left + 1, bottom - 2, right - 1, bottom - 1, kStripColor);
-  pictureColorBase = 0;
+  pen.pictureColorBase = 0;
   Group::Draw();
 }
 

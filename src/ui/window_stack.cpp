@@ -1,6 +1,7 @@
 #include "ui/window_stack.h"
 
 #include "graphics/draw_state.h"
+#include "graphics/pen_guard.h"
 #include "graphics/viewport.h"
 #include "ui/input_state.h"
 #include "ui/pass_window.h"
@@ -82,30 +83,29 @@ void FlushDeferredClose() {
 
 void RepaintStack(Window* window) {
   if (window == nullptr) return;
-  const bool savedClipText = clipText;
-  clipText = true;
-  if (window->below != nullptr && !(window->left <= clipLeft && window->top <= clipTop &&
-                                    window->right >= clipRight && window->bottom >= clipBottom)) {
-    Viewport saved;
-    SaveViewport(saved);
-    if (window->left <= clipLeft && window->right >= clipRight) {
-      if (window->top <= clipTop) {
-        clipTop = static_cast<int16_t>(window->bottom + 1);
-      } else if (window->bottom >= clipBottom) {
-        clipBottom = static_cast<int16_t>(window->top - 1);
+  const PenGuard keep;
+  pen.clipText = true;
+  if (window->below != nullptr &&
+      !(window->left <= pen.clipLeft && window->top <= pen.clipTop &&
+        window->right >= pen.clipRight && window->bottom >= pen.clipBottom)) {
+    // The windows below repaint what this one leaves uncovered of the clip.
+    const PenGuard keepClip;
+    if (window->left <= pen.clipLeft && window->right >= pen.clipRight) {
+      if (window->top <= pen.clipTop) {
+        pen.clipTop = static_cast<int16_t>(window->bottom + 1);
+      } else if (window->bottom >= pen.clipBottom) {
+        pen.clipBottom = static_cast<int16_t>(window->top - 1);
       }
-    } else if (window->top <= clipTop && window->bottom >= clipBottom) {
-      if (window->left <= clipLeft) {
-        clipLeft = static_cast<int16_t>(window->right + 1);
-      } else if (window->right >= clipRight) {
-        clipRight = static_cast<int16_t>(window->left - 1);
+    } else if (window->top <= pen.clipTop && window->bottom >= pen.clipBottom) {
+      if (window->left <= pen.clipLeft) {
+        pen.clipLeft = static_cast<int16_t>(window->right + 1);
+      } else if (window->right >= pen.clipRight) {
+        pen.clipRight = static_cast<int16_t>(window->left - 1);
       }
     }
     RepaintStack(window->below);
-    RestoreViewport(saved);
   }
   DrawView(window);
-  clipText = savedClipText;
 }
 
 void RepaintBeneath(Window* window) {

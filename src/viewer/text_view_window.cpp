@@ -51,15 +51,15 @@ constexpr int kClickAreaHeight = 143;
 constexpr int kLowerClickAreaTop = 288;
 
 void BeginRowText() {
-  currentFont = kFixedFont;
-  textAlignH = 0;
-  textAlignV = 0;
-  textBackColor = kBackColor;
+  pen.currentFont = kFixedFont;
+  pen.textAlignH = 0;
+  pen.textAlignV = 0;
+  pen.textBackColor = kBackColor;
 }
 
 void EndRowText() {
-  currentFont = kDefaultFont;
-  textBackColor = kNoTextBackground;
+  pen.currentFont = kDefaultFont;
+  pen.textBackColor = kNoTextBackground;
 }
 
 }  // namespace
@@ -119,7 +119,7 @@ void TextViewWindow::DrawRow(int row) {
   rowWidths[row] = static_cast<uint8_t>(width);
   if (width == 0) return;
   const LineMark mark = document_.Mark(line);
-  drawColor = mark == kHeadingLine ? kHeadingColor : kTextColor;
+  pen.drawColor = mark == kHeadingLine ? kHeadingColor : kTextColor;
   BeginRowText();
   OutTextXY(0, y, text);
   EndRowText();

@@ -31,10 +31,10 @@ class MouseTest : public ::testing::Test {
   }
 
   MouseDriver* Make() {
-    MouseDriver* mouse = MouseDriver::Create();
-    SetMouseDriver(mouse);
+    MouseDriver* driver = MouseDriver::Create();
+    SetMouseDriver(driver);
     screen_.driver().height = kSurfaceRows;
-    return mouse;
+    return driver;
   }
 
   struct Point {
@@ -55,16 +55,16 @@ class MouseTest : public ::testing::Test {
 
 TEST_F(MouseTest, CreationSetsUpAHiddenArrowInTheMiddle) {
   ASSERT_NE(Make(), nullptr);
-  EXPECT_EQ(mouseButtonCount, 3);
-  EXPECT_EQ(screenWidth, 640);
-  EXPECT_EQ(screenHeight, 480);
-  EXPECT_EQ(hideCount, 1);
-  EXPECT_EQ(minX, 0);
-  EXPECT_EQ(maxX, 639);
-  EXPECT_EQ(minY, 0);
-  EXPECT_EQ(maxY, 479);
-  EXPECT_TRUE(hasWheel);
-  EXPECT_EQ(shapeColors, ShapeToPixels(kArrowShape));
+  EXPECT_EQ(mouse.mouseButtonCount, 3);
+  EXPECT_EQ(mouse.screenWidth, 640);
+  EXPECT_EQ(mouse.screenHeight, 480);
+  EXPECT_EQ(mouse.hideCount, 1);
+  EXPECT_EQ(mouse.minX, 0);
+  EXPECT_EQ(mouse.maxX, 639);
+  EXPECT_EQ(mouse.minY, 0);
+  EXPECT_EQ(mouse.maxY, 479);
+  EXPECT_TRUE(mouse.hasWheel);
+  EXPECT_EQ(mouse.shapeColors, ShapeToPixels(kArrowShape));
   EXPECT_EQ(Poll(), (Point{320, 240}));
   EXPECT_TRUE(Clean());
 }
@@ -77,9 +77,9 @@ TEST_F(MouseTest, MotionBeforeCreationIsDiscarded) {
 
 TEST_F(MouseTest, WithoutADriverThereIsNoMouseAndNothingHappens) {
   platform::SetMouseDriverInstalled(false);
-  mouseButtonCount = 9;
+  mouse.mouseButtonCount = 9;
   EXPECT_EQ(Make(), nullptr);
-  EXPECT_EQ(mouseButtonCount, 0);
+  EXPECT_EQ(mouse.mouseButtonCount, 0);
   platform::MouseMoved(5, 5);
   platform::MouseButtonChanged(platform::kMouseLeft, true);
   int16_t x = -1;
@@ -100,18 +100,18 @@ TEST_F(MouseTest, TheWheelCountsOnlyWithTheExtension) {
   Make();
   platform::MouseWheelTurned(-1);  // one notch away from the user
   Poll();
-  EXPECT_EQ(wheelDelta, -1);
+  EXPECT_EQ(mouse.wheelDelta, -1);
   platform::MouseWheelTurned(3);
   Poll();
-  EXPECT_EQ(wheelDelta, 2);
+  EXPECT_EQ(mouse.wheelDelta, 2);
 
   ResetMouse();
   platform::SetMouseWheelInstalled(false);
   Make();
-  EXPECT_FALSE(hasWheel);
+  EXPECT_FALSE(mouse.hasWheel);
   platform::MouseWheelTurned(-2);
   Poll();
-  EXPECT_EQ(wheelDelta, 0);
+  EXPECT_EQ(mouse.wheelDelta, 0);
 }
 
 TEST_F(MouseTest, MotionIsHeldToTheLimits) {
@@ -128,8 +128,8 @@ TEST_F(MouseTest, MotionIsHeldToTheLimits) {
   };
   for (const Case& c : cases) {
     SetUp();
-    MouseDriver* mouse = Make();
-    mouse->SetPos(c.from.x, c.from.y);
+    MouseDriver* driver = Make();
+    driver->SetPos(c.from.x, c.from.y);
     platform::MouseMoved(c.dx, c.dy);
     EXPECT_EQ(Poll(), c.to) << c.name;
   }
@@ -142,8 +142,8 @@ TEST_F(MouseTest, NewLimitsBringThePointerInside) {
   };
   const Case cases[] = {{{300, 50}, {199, 100}}, {{150, 150}, {150, 150}}, {{0, 479}, {100, 199}}};
   for (const Case& c : cases) {
-    MouseDriver* mouse = Make();
-    mouse->SetPos(c.from.x, c.from.y);
+    MouseDriver* driver = Make();
+    driver->SetPos(c.from.x, c.from.y);
     SetMouseLimits(100, 100, 200, 200);
     EXPECT_EQ(Poll(), c.to) << c.from.x << "," << c.from.y;
     SetUp();
@@ -176,7 +176,7 @@ TEST_F(MouseTest, ShowAndHideNest) {
   ShowMouseCursor();
   EXPECT_EQ(screen_.ColumnsUsed(kBackground), drawn);
   ShowMouseCursor();  // already visible: nothing is drawn again
-  EXPECT_EQ(hideCount, 0);
+  EXPECT_EQ(mouse.hideCount, 0);
   HideMouseCursor();
   EXPECT_TRUE(Clean()) << "the pointer was drawn over itself";
 }
@@ -219,9 +219,9 @@ TEST_F(MouseTest, AtTheEdgesOnlyPixelsOnTheSurfaceAreTouched) {
   };
   for (const Case& c : cases) {
     SetUp();
-    MouseDriver* mouse = Make();
+    MouseDriver* driver = Make();
     SetMouseShape(kArrowShape, c.spotX, c.spotY);
-    mouse->SetPos(c.at.x, c.at.y);
+    driver->SetPos(c.at.x, c.at.y);
     ShowMouseCursor();
     const std::vector<int> columns = screen_.ColumnsUsed(kBackground);
     const std::vector<int> rows = screen_.RowsUsed(kBackground);
@@ -241,7 +241,7 @@ TEST_F(MouseTest, DisposingErasesThePointerAndRemovesTheHandler) {
   ShowMouseCursor();
   EXPECT_FALSE(Clean());
   SetMouseDriver(nullptr);
-  EXPECT_EQ(activeMouse, nullptr);
+  EXPECT_EQ(mouse.activeMouse, nullptr);
   EXPECT_TRUE(Clean());
   EXPECT_FALSE(platform::MouseEventHandlerInstalled());
 }

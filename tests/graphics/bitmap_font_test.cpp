@@ -49,7 +49,7 @@ TEST_F(BitmapFontTest, MeasuresWidthsAndHeight) {
 TEST_F(BitmapFontTest, GlyphsJoinAtAnyBitOffset) {
   for (int x : {0, 5, 13}) {
     SmallScreen screen(40, 2);
-    drawColor = 9;
+    pen.drawColor = 9;
     font->Draw(x, 0, "AzB");  // the zero-width glyph neither draws nor moves the pen
     const std::string pad(static_cast<size_t>(x), '.');
     EXPECT_EQ(screen.Row(0), pad + "9.99.......9" + std::string(28 - x, '.')) << x;
@@ -85,8 +85,8 @@ TEST_F(BitmapFontTest, TransferStartsAtTheByteColumnOfX) {
 
 TEST_F(BitmapFontTest, BackgroundBoxIsExactlyAsWideAsTheText) {
   SmallScreen screen(24, 2);
-  drawColor = 15;
-  textBackColor = 6;
+  pen.drawColor = 15;
+  pen.textBackColor = 6;
   font->Draw(5, 0, "AA");
   EXPECT_EQ(screen.Row(0), ".....F6FF6F.............");
   EXPECT_EQ(screen.Row(1), ".....2F62F6.............");
@@ -94,18 +94,18 @@ TEST_F(BitmapFontTest, BackgroundBoxIsExactlyAsWideAsTheText) {
 
 TEST_F(BitmapFontTest, ClippedTextLeavesThePixelsLeftOfTheClip) {
   SmallScreen screen(32, 2);
-  clipText = true;
+  pen.clipText = true;
   SetClip(13, 0, 31, 1);
-  drawColor = 9;
+  pen.drawColor = 9;
   font->Draw(8, 0, "BAA");  // B covers 8..16, then A at 17 and 20
   EXPECT_EQ(screen.Row(0), "................99.99.9.........");
   EXPECT_EQ(screen.Row(1), ".............999929.29..........");
-  clipText = false;
+  pen.clipText = false;
 }
 
 TEST_F(BitmapFontTest, ClipOffStillKeepsTextInsideTheSurface) {
   SmallScreen screen(16, 2);
-  drawColor = 9;
+  pen.drawColor = 9;
   font->Draw(-2, 0, "AB");  // A's last column is at x = 0
   font->Draw(14, 0, "B");
   EXPECT_EQ(screen.Row(0), "99.......9....9.");
@@ -114,9 +114,9 @@ TEST_F(BitmapFontTest, ClipOffStillKeepsTextInsideTheSurface) {
 TEST_F(BitmapFontTest, TextOutsideTheClipRowsIsSkipped) {
   SmallScreen screen(8, 8);
   SetClip(0, 3, 7, 5);
-  drawColor = 9;
-  font->Draw(0, 6, "A");  // y > clipBottom
-  font->Draw(0, 0, "A");  // y + height < clipTop
+  pen.drawColor = 9;
+  font->Draw(0, 6, "A");  // y > pen.clipBottom
+  font->Draw(0, 0, "A");  // y + height < pen.clipTop
   EXPECT_TRUE(screen.RowsUsed().empty());
 }
 
@@ -141,7 +141,7 @@ TEST(BitmapFont, DamagedFontsDrawWhatIsValid) {
     bytes[c.offset + 1] = static_cast<uint8_t>(c.value >> 8);
     BitmapFont* font = test::LoadTestFont(bytes);
     SmallScreen screen(64, 8);
-    drawColor = 9;
+    pen.drawColor = 9;
     EXPECT_EQ(font->Width("AB"), c.widthAB) << c.what;
     font->Draw(1, 0, "AB");
     font->Draw(60, 7, "BA");
@@ -152,7 +152,7 @@ TEST(BitmapFont, DamagedFontsDrawWhatIsValid) {
   bytes.resize(bytes.size() - 8);
   BitmapFont* font = test::LoadTestFont(bytes);
   SmallScreen screen(4, 2);
-  drawColor = 9;
+  pen.drawColor = 9;
   font->Draw(0, 0, "C");
   EXPECT_EQ(screen.Row(0), "29..");
   EXPECT_EQ(screen.Row(1), "....");

@@ -226,9 +226,9 @@ class EngineOps {
         break;
     }
     static const uint8_t kBases[] = {0, 0, 8, 113, 250};
-    pictureColorBase = kBases[Int(0, 4)];
+    pen.pictureColorBase = kBases[Int(0, 4)];
     d.PutImage(x1, y1, x1 + w - 1, y1 + h - 1, stride, source.data(), transparent, zeroColor, mode);
-    pictureColorBase = 0;
+    pen.pictureColorBase = 0;
   }
 
   std::mt19937 rng_;
@@ -271,14 +271,14 @@ class DrawingOps {
         SetOrigin(static_cast<int16_t>(Int(-20, 100)), static_cast<int16_t>(Int(-20, 100)));
         break;
       case 2:
-        drawColor = Byte();
-        writeMode = static_cast<uint8_t>(Int(0, 3));
-        linePattern = Int(0, 1) ? 0xFF : Byte();
-        lineWidth = static_cast<uint8_t>(Int(0, 3));
+        pen.drawColor = Byte();
+        pen.writeMode = static_cast<uint8_t>(Int(0, 3));
+        pen.linePattern = Int(0, 1) ? 0xFF : Byte();
+        pen.lineWidth = static_cast<uint8_t>(Int(0, 3));
         DrawRect(Int(-30, 600), Int(-30, 500), Int(0, 660), Int(0, 520));
         break;
       case 3:
-        writeMode = static_cast<uint8_t>(Int(0, 3));
+        pen.writeMode = static_cast<uint8_t>(Int(0, 3));
         FillRect(Int(-30, 620), Int(-30, 500), Int(0, 660), Int(0, 520), Byte());
         break;
       case 4: {
@@ -286,16 +286,16 @@ class DrawingOps {
         for (uint8_t& p : pattern)
           p = Byte();
         SetFillPattern(pattern);
-        drawColor = Byte();
-        writeMode = kWriteReplace;
+        pen.drawColor = Byte();
+        pen.writeMode = kWriteReplace;
         FillRectPattern(Int(0, 600), Int(0, 500), Int(0, 639), Int(0, 520), Byte());
         break;
       }
       case 5:
-        writeMode = static_cast<uint8_t>(Int(0, 3));
-        pictureColorBase = static_cast<uint8_t>(Int(0, 1) ? 0 : 113);
+        pen.writeMode = static_cast<uint8_t>(Int(0, 3));
+        pen.pictureColorBase = static_cast<uint8_t>(Int(0, 1) ? 0 : 113);
         PutImage(Int(-30, 630), Int(-10, 500), image_.data(), Byte(), Int(0, 1) ? -1 : 0);
-        pictureColorBase = 0;
+        pen.pictureColorBase = 0;
         break;
       case 6:
         DrawRaisedFrame(Int(0, 300), Int(0, 300), Int(300, 639), Int(300, 479));
@@ -305,11 +305,11 @@ class DrawingOps {
         CopyScreenRows(Int(0, 460), Int(520, 780), Int(1, 19));
         break;
       default: {
-        drawColor = Byte();
-        clipText = Int(0, 1) == 1;
-        textBackColor = static_cast<int16_t>(Int(0, 1) ? -1 : Byte());
-        textAccentColor = Byte();
-        textAlignH = static_cast<uint8_t>(Int(0, 2));
+        pen.drawColor = Byte();
+        pen.clipText = Int(0, 1) == 1;
+        pen.textBackColor = static_cast<int16_t>(Int(0, 1) ? -1 : Byte());
+        pen.textAccentColor = Byte();
+        pen.textAlignH = static_cast<uint8_t>(Int(0, 2));
         static const char* kTexts[] = {"Hull", "ARMED CARRIER", "Mk 7 Photon", "xyz"};
         OutTextXY(Int(-40, 640), Int(-10, 500), kTexts[Int(0, 3)]);
         break;
@@ -343,7 +343,7 @@ class DisplayEngines : public ::testing::Test {
   void TearDown() override {
     activeDriver = nullptr;
     ClearFonts();
-    pictureColorBase = 0;
+    pen.pictureColorBase = 0;
     platform::BiosSetMode(platform::kBiosModeText);
     VbeConfiguration() = {};
     currentBank = secondaryBank = 0;
@@ -396,9 +396,9 @@ TEST_F(DisplayEngines, OnlyTheVgaLeavesPixelsOfValueZeroAloneWhenZeroIsTranspare
     std::unique_ptr<GraphicsDriver> engine(MakeEngine(*kind));
     ASSERT_NE(engine, nullptr);
     engine->FillRect(0, 0, 15, 0, kSolidPattern, 7, kWriteReplace);
-    pictureColorBase = 8;
+    pen.pictureColorBase = 8;
     engine->PutImage(0, 0, 2, 0, 3, source, 0, 9, kWriteReplace);
-    pictureColorBase = 0;
+    pen.pictureColorBase = 0;
     row.clear();
     for (int x = 0; x < 3; ++x)
       row.push_back(platform::PixelAt(x, 0));
@@ -475,9 +475,9 @@ TEST_F(DisplayEngines, VesaImageWithColourBaseSkipsWhatWrapsToTheTransparentValu
   ASSERT_NE(engine, nullptr);
   engine->PutPixel(10, 10, 0x33, kWriteReplace);
   const uint8_t source[2] = {250, 251};
-  pictureColorBase = 8;
+  pen.pictureColorBase = 8;
   engine->PutImage(10, 10, 11, 10, 2, source, 2, 0, kWriteReplace);
-  pictureColorBase = 0;
+  pen.pictureColorBase = 0;
   EXPECT_EQ(platform::PixelAt(10, 10), 0x33);
   EXPECT_EQ(platform::PixelAt(11, 10), 3);
 }

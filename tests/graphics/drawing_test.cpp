@@ -19,7 +19,7 @@ TEST(Drawing, ThickHorizontalLinesCoverRowsFromHalfTheWidthAbove) {
   };
   for (const Case& c : std::vector<Case>{{1, {10}}, {2, {9, 10}}, {3, {9, 10, 11}}, {0, {}}}) {
     SmallScreen screen(16, 16);
-    lineWidth = c.width;
+    pen.lineWidth = c.width;
     HLine(2, 10, 5);
     EXPECT_EQ(screen.RowsUsed(), c.rows) << "width " << int(c.width);
   }
@@ -28,7 +28,7 @@ TEST(Drawing, ThickHorizontalLinesCoverRowsFromHalfTheWidthAbove) {
 TEST(Drawing, ThickVerticalLineKeepsOnlyColumnsInsideTheClip) {
   SmallScreen screen(16, 16);
   SetClip(4, 0, 15, 15);
-  lineWidth = 3;
+  pen.lineWidth = 3;
   VLine(4, 12, 2);  // columns 3..5, the first outside; the y range is ordered
   EXPECT_EQ(screen.ColumnsUsed(), (std::vector<int>{4, 5}));
   EXPECT_EQ(screen.RowsUsed().front(), 2);
@@ -38,7 +38,7 @@ TEST(Drawing, ThickVerticalLineKeepsOnlyColumnsInsideTheClip) {
 TEST(Drawing, LineOutsideTheClipRowsDrawsNothing) {
   SmallScreen screen(16, 16);
   SetClip(0, 4, 15, 8);
-  lineWidth = 3;
+  pen.lineWidth = 3;
   HLine(0, 2, 15);   // rows 1..3, x range inside
   HLine(0, 10, 15);  // rows 9..11
   EXPECT_TRUE(screen.RowsUsed().empty());
@@ -48,10 +48,10 @@ TEST(Drawing, OriginShiftsAndClipCutsSpans) {
   SmallScreen screen(16, 4);
   SetOrigin(3, 1);
   SetClip(5, 0, 12, 3);
-  drawColor = 7;
+  pen.drawColor = 7;
   HLine(-10, 0, 20);
   EXPECT_EQ(screen.Row(1), ".....77777777...");
-  linePattern = 0xAA;  // anchored to the surface: even columns
+  pen.linePattern = 0xAA;  // anchored to the surface: even columns
   HLine(0, 1, 20);
   EXPECT_EQ(screen.Row(2), "......7.7.7.7...");
 }
@@ -76,7 +76,7 @@ TEST(Drawing, FillRectPatternLeavesClearBitsWhenTheBackIsTheDrawColour) {
   SmallScreen screen(8, 1);
   screen.Fill(3);
   SetFillPattern(pattern);
-  drawColor = 9;
+  pen.drawColor = 9;
   FillRectPattern(7, 0, 0, 0, 9);
   EXPECT_EQ(screen.Row(0, 0xFF), "99993333");
   FillRectPattern(0, 0, 7, 0, 4);

@@ -58,11 +58,11 @@ TEST(Frames, RaisedAndSunkenFramesLightAndShade) {
   EXPECT_EQ(screen.Row(0, 0xFF), "FFFF");
   EXPECT_EQ(screen.Row(1, 0xFF), "F550");
   EXPECT_EQ(screen.Row(3, 0xFF), "F000");
-  EXPECT_EQ(drawColor, 0);
+  EXPECT_EQ(pen.drawColor, 0);
   DrawSunkenFrame(0, 0, 3, 3);
   EXPECT_EQ(screen.Row(0, 0xFF), "000F");
   EXPECT_EQ(screen.Row(3, 0xFF), "FFFF");
-  EXPECT_EQ(drawColor, 0);
+  EXPECT_EQ(pen.drawColor, 0);
 }
 
 TEST(Frames, WindowFrameShiftsTheFrameTileAndRestoresThePanelTile) {
@@ -80,8 +80,8 @@ TEST(Frames, WindowFrameShiftsTheFrameTileAndRestoresThePanelTile) {
     EXPECT_EQ(screen.at(10, 5), c.tilePixel) << int(c.frameColor);  // title bar
     EXPECT_EQ(screen.at(10, 40), 50 + 8) << int(c.frameColor);      // client: panel tile + 8
     EXPECT_EQ(panelTile, panel.data());
-    EXPECT_EQ(pictureColorBase, 0);
-    EXPECT_EQ(textAlignH, 1);
+    EXPECT_EQ(pen.pictureColorBase, 0);
+    EXPECT_EQ(pen.textAlignH, 1);
   }
 }
 

@@ -274,8 +274,8 @@ TEST_F(GraphicsStart, StartAndEnd) {
   InitGraphics(false, 0);
   EXPECT_TRUE(graphicsActive);
   EXPECT_FALSE(TimerHooked());
-  EXPECT_EQ(currentFont, 0);
-  EXPECT_EQ(textBackColor, -1);
+  EXPECT_EQ(pen.currentFont, 0);
+  EXPECT_EQ(pen.textBackColor, -1);
   for (int slot = 0; slot <= 4; ++slot)
     EXPECT_NE(fontTable[slot], nullptr) << slot;
   EXPECT_EQ(platform::PaletteRegister(7), 7);

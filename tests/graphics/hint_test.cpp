@@ -48,8 +48,8 @@ TEST(Hint, BubbleIsMovedToEndAtTheRightEdgeAndShortened) {
     EXPECT_EQ(screen.at(c.left, 20), 0) << c.x;
     EXPECT_EQ(screen.at(c.left - 1, 20), 5) << c.x;
     EXPECT_EQ(BubbleRight(screen, 20), c.right) << c.x;
-    EXPECT_EQ(currentFont, kDefaultFont);
-    EXPECT_EQ(drawColor, 0);
+    EXPECT_EQ(pen.currentFont, kDefaultFont);
+    EXPECT_EQ(pen.drawColor, 0);
   }
 }
 

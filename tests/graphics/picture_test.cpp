@@ -67,7 +67,7 @@ class PictureDrawing : public ::testing::Test {
   }
   void TearDown() override {
     optForce256 = false;
-    pictureColorBase = 0;
+    pen.pictureColorBase = 0;
     activeDriver = nullptr;
     platform::BiosSetMode(platform::kBiosModeText);
   }
@@ -116,7 +116,7 @@ TEST_F(PictureDrawing, TwoFiftySixColourPictureGoesThroughTheEngine) {
 
 TEST_F(PictureDrawing, ColourBaseShiftsSixteenColourPicturesIn256ColourMode) {
   Use(true);
-  pictureColorBase = 113;
+  pen.pictureColorBase = 113;
   Bytes picture = PictureBytes('P', 2, 1, {0x02});
   DrawPicture(0, 0, Picture{picture.data(), picture.size()}, true);
   EXPECT_EQ(At(0, 0), 115);
@@ -126,7 +126,7 @@ TEST_F(PictureDrawing, ColourBaseShiftsSixteenColourPicturesIn256ColourMode) {
   EXPECT_EQ(Red(10), 0);
   // The 16-colour mode ignores the base.
   Use(false);
-  pictureColorBase = 113;
+  pen.pictureColorBase = 113;
   DrawPicture(0, 0, Picture{picture.data(), picture.size()}, true);
   EXPECT_EQ(At(0, 0), 2);
   EXPECT_EQ(Red(10), 1);
@@ -241,7 +241,7 @@ TEST_F(PictureResources, FormsAreChosenByModeAndColourBase) {
   };
   for (const Case& c : cases) {
     Use(c.mode256);
-    pictureColorBase = c.colorBase;
+    pen.pictureColorBase = c.colorBase;
     EXPECT_TRUE(DrawPictureResource(4, 4, c.id, false)) << c.id;
     EXPECT_EQ(At(4, 4), c.pixel) << c.id << " base " << int(c.colorBase);
   }

@@ -67,9 +67,9 @@ TEST(SurfaceDriver, PutImageRulesDifferByColours) {
   vga.driver().PutImage(0, 0, 3, 0, 4, source, 0, 9, kWriteReplace);
   EXPECT_EQ(vga.Row(0), "12A7");  // 0 is transparent and left alone
   Surface vesa(SurfaceDriver::Colors::kTwoFiftySix, 4, 1);
-  pictureColorBase = 8;
+  pen.pictureColorBase = 8;
   vesa.driver().PutImage(0, 0, 3, 0, 4, source, 2, 9, kWriteReplace);
-  pictureColorBase = 0;
+  pen.pictureColorBase = 0;
   // 0+8 = 8; 2+8 = 10; 250+8 wraps to 2, the transparent value; 7+8 = 15.
   EXPECT_EQ(vesa.at(0, 0), 8);
   EXPECT_EQ(vesa.at(1, 0), 10);

@@ -41,18 +41,18 @@ TEST(Text, AlignmentMovesTheTextByItsWidthAndHeight) {
            {0, 0, 20, 10}, {1, 0, 16, 10}, {2, 0, 12, 10}, {2, 1, 12, 9}, {0, 2, 20, 8}}) {
     SmallScreen screen(40, 20);
     InstallFont(0, BlockFont());
-    textAlignH = c.h;
-    textAlignV = c.v;
+    pen.textAlignH = c.h;
+    pen.textAlignV = c.v;
     OutTextXY(20, 10, "AB");
     EXPECT_EQ(screen.ColumnsUsed().front(), c.firstColumn) << int(c.h) << "," << int(c.v);
     EXPECT_EQ(screen.RowsUsed().front(), c.firstRow) << int(c.h) << "," << int(c.v);
-    textAlignH = textAlignV = 0;
+    pen.textAlignH = pen.textAlignV = 0;
   }
 }
 
 TEST(Text, NoCurrentFontMeasuresNothingAndDrawsNothing) {
   SmallScreen screen(8, 4);
-  currentFont = 7;
+  pen.currentFont = 7;
   EXPECT_EQ(TextWidth("AB"), 0);
   EXPECT_EQ(TextHeight("AB"), 0);
   OutTextXY(0, 0, "AB");
@@ -62,10 +62,10 @@ TEST(Text, NoCurrentFontMeasuresNothingAndDrawsNothing) {
 TEST(Text, InstallFontReplacesTheSlotAndMakesItCurrent) {
   SmallScreen screen(8, 4);
   InstallFont(3, BlockFont());
-  EXPECT_EQ(currentFont, 3);
+  EXPECT_EQ(pen.currentFont, 3);
   InstallFont(3, BlockFont());  // the first one is disposed (ASan checks the leak)
   InstallFont(5, nullptr);
-  EXPECT_EQ(currentFont, 3);
+  EXPECT_EQ(pen.currentFont, 3);
   EXPECT_EQ(TextWidth("A."), 5);
 }
 
@@ -96,9 +96,9 @@ TEST(Text, TextFieldClearsTheRestOfTheField) {
     SmallScreen screen(320, 4);
     screen.Fill(7);
     InstallFont(0, BlockFont());
-    textAlignH = c.alignH;
-    textBackColor = 6;
-    drawColor = 15;
+    pen.textAlignH = c.alignH;
+    pen.textBackColor = 6;
+    pen.drawColor = 15;
     DrawTextField(c.x, 0, c.width, "ABCDEFGHIJ");
     EXPECT_EQ(fittedTextWidth, c.blankFrom) << int(c.alignH);
     EXPECT_EQ(screen.at(c.blankFrom - 1, 0), c.alignH == 0 ? 15 : 7);
@@ -106,8 +106,8 @@ TEST(Text, TextFieldClearsTheRestOfTheField) {
     EXPECT_EQ(screen.at(c.blankTo, 1), 6);
     EXPECT_EQ(screen.at(c.blankTo + 1, 0), c.alignH == 0 ? 7 : 15);
     EXPECT_EQ(screen.at(c.blankFrom, 2), 7) << "the clear box is as high as the font";
-    EXPECT_EQ(drawColor, 15);
-    textAlignH = 0;
+    EXPECT_EQ(pen.drawColor, 15);
+    pen.textAlignH = 0;
   }
 }
 
@@ -151,11 +151,11 @@ TEST(Text, TraceRecordsWhatIsDrawnWhere) {
     SmallScreen screen(64, 4);
     InstallFont(2, BlockFont());
     SetOrigin(10, 1);
-    textAlignH = 2;
-    drawColor = 9;
+    pen.textAlignH = 2;
+    pen.drawColor = 9;
     OutTextXY(30, 0, "AB");
     OutTextXY(30, 0, "");
-    textAlignH = 0;
+    pen.textAlignH = 0;
     OutTextXY(0, 0, std::string("A") + static_cast<char>(0xF8));
   }
   SetTextTraceFile(std::nullopt);

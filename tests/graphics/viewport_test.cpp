@@ -27,12 +27,12 @@ TEST(Viewport, IntersectClipMayLeaveNothing) {
   SetOrigin(10, 20);
   SetClip(0, 0, 639, 479);
   IntersectClip(0, 0, 100, 100);
-  EXPECT_EQ(clipLeft, 10);
-  EXPECT_EQ(clipTop, 20);
-  EXPECT_EQ(clipRight, 110);
-  EXPECT_EQ(clipBottom, 120);
+  EXPECT_EQ(pen.clipLeft, 10);
+  EXPECT_EQ(pen.clipTop, 20);
+  EXPECT_EQ(pen.clipRight, 110);
+  EXPECT_EQ(pen.clipBottom, 120);
   IntersectClip(200, 0, 300, 10);
-  EXPECT_GT(clipLeft, clipRight);
+  EXPECT_GT(pen.clipLeft, pen.clipRight);
   EXPECT_FALSE(RectVisible(0, 0, 639, 479));
   RestoreViewport(saved);
 }

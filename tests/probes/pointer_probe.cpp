@@ -138,14 +138,14 @@ int main(int argc, char** argv) {
     uint8_t buttons = 0;
     GetMouseState(x, y, buttons);
     if (countOnly) continue;
-    if (x != lastX || y != lastY || buttons != lastButtons || wheelDelta != 0) {
+    if (x != lastX || y != lastY || buttons != lastButtons || mouse.wheelDelta != 0) {
       const platform::MousePoint host = platform::MousePointerPosition();
-      Say("mouse %d %d buttons %d wheel %d host %d %d tip %d\n", x, y, buttons, wheelDelta, host.x,
-          host.y, engine->GetPixel(x, y));
+      Say("mouse %d %d buttons %d wheel %d host %d %d tip %d\n", x, y, buttons, mouse.wheelDelta,
+          host.x, host.y, engine->GetPixel(x, y));
       lastX = x;
       lastY = y;
       lastButtons = buttons;
-      wheelDelta = 0;
+      mouse.wheelDelta = 0;
     }
   }
   HideMouseCursor();

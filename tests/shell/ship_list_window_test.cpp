@@ -4,15 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "graphics/draw_state.h"
+#include "graphics/text.h"
 #include "hullfunc/assignment_store.h"
 #include "hullfunc/basic_functions.h"
 #include "io/memory.h"
 #include "shell/browse_state.h"
 #include "shell/main_window.h"
 #include "shell/ship_function_window.h"
+#include "shell/ship_list_box.h"
 #include "shell/shown_hull.h"
 #include "support/screen_fixture.h"
 #include "ui/window_stack.h"
@@ -117,6 +121,34 @@ TEST_F(ShipListWindowTest, TheFunctionButtonIsOffOnHullsWithoutFunctions) {
   EXPECT_EQ(colors.back(), 6);
   // The function screen opened once: for the frigate.
   EXPECT_EQ(LinesOf(shown, "Ship Functions").size(), 1u);
+}
+
+// The F1 button draws itself in the middle of the detail panel with its own text
+// settings; the panel's figures after it keep the panel's list font and colour, and
+// the pen of the code that moved the cursor comes back.
+TEST_F(ShipListWindowTest, ThePanelAroundTheFunctionButtonKeepsItsPen) {
+  AddAssignment(1, FindBasicFunction("Cloak"), kAllPlayers, 0, kAssignedToHull);
+  SetSortMode(kSortByHullId);
+  screen_.devices().Key(kbDown).Key(kbUp).Key(kbEsc);
+  OpenShipList(0);
+  const Lines shown = screen_.Trace();
+  ASSERT_GE(LinesOf(shown, "F1").size(), 3u);
+  Lines money;
+  for (const std::string& line : shown) {
+    if (line.size() > 3 && line.compare(line.size() - 3, 3, " mc") == 0) money.push_back(line);
+  }
+  ASSERT_GE(money.size(), 3u);
+  for (const std::string& line : money) {
+    std::istringstream fields(line);
+    int x = 0, y = 0, font = -1;
+    fields >> x >> y >> font;
+    EXPECT_EQ(font, kListFont) << line;
+    EXPECT_EQ(ColorOf(line), 3) << line;
+  }
+
+  const Pen before = pen;
+  ShowDetailPanel(1);
+  EXPECT_EQ(pen, before);
 }
 
 // A race without hulls: an empty list and panel; typing, moving, F1 and clicks on

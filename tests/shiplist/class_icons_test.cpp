@@ -49,11 +49,11 @@ TEST(ClassIcons, DrawnAsTheyAreInBothModes) {
   for (auto colors : {SurfaceDriver::Colors::kSixteen, SurfaceDriver::Colors::kTwoFiftySix}) {
     SmallScreen screen(40, 20, colors);
     screen.Fill(5);
-    pictureColorBase = 113;  // left by a tiled panel; icons do not use it
+    pen.pictureColorBase = 113;  // left by a tiled panel; icons do not use it
     DrawClassIcon(kHighlightedIcons, 2, 3, 2);
     DrawClassIcon(kNormalIcons, 9, 20, 2);  // no such icon: nothing
-    EXPECT_EQ(pictureColorBase, 113);
-    pictureColorBase = 0;
+    EXPECT_EQ(pen.pictureColorBase, 113);
+    pen.pictureColorBase = 0;
     const uint8_t* pixels = TilePixels(ClassIcon(kHighlightedIcons, 2));
     int wrong = 0;
     for (int y = 0; y < 20; ++y) {

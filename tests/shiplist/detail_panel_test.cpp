@@ -57,7 +57,7 @@ class DetailPanelTest : public ::testing::Test {
     screen_.emplace(640, 480);
     InstallFont(kDefaultFont, BlockFont(16));
     InstallFont(kListFont, BlockFont(15));
-    currentFont = kDefaultFont;
+    pen.currentFont = kDefaultFont;
     screen_->Fill(kPanelColor);
     SetTextTraceFile(dir_.File("trace.txt"));
   }
@@ -140,8 +140,8 @@ TEST_F(DetailPanelTest, ValuesOfOneHull) {
     EXPECT_EQ(raceCanBuild[p], p == 1 || p == 6) << p;
   EXPECT_EQ(buttonCalls, 1);
   EXPECT_TRUE(buttonEnabled);
-  EXPECT_EQ(currentFont, kDefaultFont);
-  EXPECT_EQ(textBackColor, -1);
+  EXPECT_EQ(pen.currentFont, kDefaultFont);
+  EXPECT_EQ(pen.textBackColor, -1);
 
   // The values stand on the panel colour: the mass field is cleared left of "100 kt"
   // and no picture leaves the frame empty.

@@ -32,7 +32,7 @@ ScreenFixture::ScreenFixture(const std::vector<TestHull>& hulls, bool colors256)
   ui_.emplace(colors256);
   for (int slot = 0; slot < 4; ++slot)
     InstallFont(static_cast<uint8_t>(slot), BlockFont(kFontHeights[slot]));
-  currentFont = kDefaultFont;
+  pen.currentFont = kDefaultFont;
   graphicsActive = true;
   SetTextTraceFile(dir_.File("trace.txt"));
 }

@@ -55,7 +55,7 @@ void UiScreen::LoadProgramFonts(const std::string& fontDir) {
                 LoadTestFont(tools::Bytes(bytes.begin(), bytes.end()),
                              screen_.driver().colors() == SurfaceDriver::Colors::kTwoFiftySix));
   }
-  currentFont = kDefaultFont;
+  pen.currentFont = kDefaultFont;
 }
 
 }  // namespace hullcat::test

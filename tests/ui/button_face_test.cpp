@@ -156,7 +156,7 @@ TEST(ButtonFace, LabelPlaceColourAndFont) {
     SetTextTraceFile(std::nullopt);
     const std::vector<TextLine> lines = test::ReadTextTrace(trace);
     ASSERT_EQ(lines.size(), 1u) << c.name;
-    currentFont = static_cast<uint8_t>(c.font);
+    pen.currentFont = static_cast<uint8_t>(c.font);
     const int w = TextWidth("OK"), h = TextHeight("OK");
     const int x = c.leftAligned ? c.x1 + 8 + c.dx : (c.x1 + c.x2) / 2 + 1 + c.dx - w / 2;
     const int y = (c.y1 + c.y2) / 2 + c.dy - h / 2;

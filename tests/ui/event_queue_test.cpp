@@ -58,16 +58,16 @@ TEST_F(EventQueue, PointerSwitchesDoNotNest) {
   // The mouse starts hidden once; each switch changes it only on a change.
   ShowPointer();
   ShowPointer();
-  EXPECT_EQ(hideCount, 0);
+  EXPECT_EQ(mouse.hideCount, 0);
   HidePointer();
   HidePointer();
-  EXPECT_EQ(hideCount, 1);
+  EXPECT_EQ(mouse.hideCount, 1);
   ShowPointer();
-  EXPECT_EQ(hideCount, 0);
+  EXPECT_EQ(mouse.hideCount, 0);
   HidePointer();
   pointerEnabled = false;
   ShowPointer();
-  EXPECT_EQ(hideCount, 1);
+  EXPECT_EQ(mouse.hideCount, 1);
   EXPECT_FALSE(pointerShown);
 }
 

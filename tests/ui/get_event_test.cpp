@@ -203,9 +203,9 @@ TEST_F(GetEventTest, PrefixBoxGeometryAndColours) {
     OpenWindow(window, true);
     StartPrefix(3);
     ASSERT_NE(topWindow, window);
-    currentFont = kFixedFont;
+    pen.currentFont = kFixedFont;
     const int half = TextWidth("Prefix arg: 3") / 2;
-    currentFont = kDefaultFont;
+    pen.currentFont = kDefaultFont;
     EXPECT_EQ(topWindow->left, 319 - half);
     EXPECT_EQ(topWindow->right, 321 + half);
     EXPECT_EQ(topWindow->top, 230);

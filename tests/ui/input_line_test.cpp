@@ -142,7 +142,7 @@ TEST_F(InputLineTest, TheHotKeyAndItsCommandMakeTheLineCurrent) {
 
 TEST_F(InputLineTest, AClickPlacesTheCursorUnderThePointer) {
   Open("abcdef");
-  currentFont = kDefaultFont;
+  pen.currentFont = kDefaultFont;
   const int abc = TextWidth("abc");
   Event click;
   click.kind = evMouse;
@@ -165,7 +165,7 @@ TEST_F(InputLineTest, AClickPlacesTheCursorUnderThePointer) {
 TEST_F(InputLineTest, ScrollsToKeepTheCursorInSight) {
   const std::string text(120, 'm');
   Open(text, 200);
-  currentFont = kDefaultFont;
+  pen.currentFont = kDefaultFont;
   // At the end: the shown part up to the cursor fits the line less 11 pixels.
   ASSERT_GT(line->firstShown, 1);
   const int shown = TextWidth(std::string(line->cursor - line->firstShown, 'm'));
@@ -187,7 +187,7 @@ TEST_F(InputLineTest, DrawsTheSelectionTheTextAndTheCursorBar) {
   auto drawn = screen.Find("abc");
   ASSERT_TRUE(drawn);
   EXPECT_EQ(drawn->color, 2);
-  currentFont = kDefaultFont;
+  pen.currentFont = kDefaultFont;
   const int x = 100 + TextWidth("abc");
   EXPECT_EQ(screen.at(x + 4, 80 + 19), 0);
   EXPECT_EQ(screen.at(x + 4, 80 + 21), 2);

@@ -34,7 +34,8 @@ class PaintWindow : public Window {
   ~PaintWindow() override { ++deleted; }
   void Draw() override {
     FillRect(left, top, right, bottom, color);
-    paints.push_back(std::to_string(color) + " " + Rect(clipLeft, clipTop, clipRight, clipBottom));
+    paints.push_back(std::to_string(color) + " " +
+                     Rect(pen.clipLeft, pen.clipTop, pen.clipRight, pen.clipBottom));
   }
   uint8_t color;
 };
@@ -95,8 +96,8 @@ TEST_F(WindowStack, ClosingRepaintsExactlyTheCoveredRectangleBackToFront) {
         ASSERT_EQ(ui.at(x, y), want) << x << "," << y;
       }
     }
-    EXPECT_EQ(clipLeft, 0);
-    EXPECT_EQ(clipBottom, test::kUiScreenRows - 1);
+    EXPECT_EQ(pen.clipLeft, 0);
+    EXPECT_EQ(pen.clipBottom, test::kUiScreenRows - 1);
     CloseWindow(0);
     CloseWindow(0);
     EXPECT_EQ(topWindow, nullptr);
@@ -281,7 +282,7 @@ TEST_F(WindowStack, PlainWindowBorder) {
     }
     EXPECT_EQ(row, expected[y]) << "row " << y;
   }
-  EXPECT_EQ(pictureColorBase, 0);
+  EXPECT_EQ(pen.pictureColorBase, 0);
 }
 
 TEST_F(WindowStack, PlainWindowStripsWithoutATileAreColour80) {

@@ -53,7 +53,7 @@ class WordWrap : public ::testing::Test {
  protected:
   void SetUp() override {
     InstallFont(0, NarrowFont());
-    currentFont = 0;
+    pen.currentFont = 0;
   }
   // The lines DrawWrapped draws, placed by their rows (10 pixels a line).
   std::vector<std::string> Drawn(const std::string& text, int maxWidth, int maxLines) {

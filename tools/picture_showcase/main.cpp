@@ -125,7 +125,7 @@ bool ShipSheet(const std::string& path, bool mode256) {
 // The tiles laid as panels lay them: rows 64 apart, every other row shifted 16
 // pixels left, clipped to the area.
 void Tile(int x1, int y1, int x2, int y2, const TileImage* tile, uint8_t base) {
-  pictureColorBase = base;
+  pen.pictureColorBase = base;
   const int w = TileWidth(tile), h = TileHeight(tile);
   int offset = 0;
   for (int y = y1; y <= y2; y += 64, offset = offset == 0 ? -16 : 0) {
@@ -137,7 +137,7 @@ void Tile(int x1, int y1, int x2, int y2, const TileImage* tile, uint8_t base) {
       activeDriver->PutImage(left, top, right, bottom, w, source, 0, 0, kWriteReplace);
     }
   }
-  pictureColorBase = 0;
+  pen.pictureColorBase = 0;
 }
 
 void Rect(int x1, int y1, int x2, int y2, uint8_t top, uint8_t bottom) {

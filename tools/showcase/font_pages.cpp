@@ -18,42 +18,42 @@ constexpr int kCellHeight = 26;
 constexpr char kHex[] = "0123456789ABCDEF";
 
 void Label(int x, int y, uint8_t font, uint8_t color, const std::string& text) {
-  currentFont = font;
-  drawColor = color;
+  pen.currentFont = font;
+  pen.drawColor = color;
   OutTextXY(x, y, text);
 }
 
 void DrawGlyphGrid(uint8_t slot) {
   ClearScreen(1);
-  textBackColor = kNoTextBackground;
-  textAccentColor = kDefaultAccentColor;
-  textAlignH = 0;
-  textAlignV = 0;
+  pen.textBackColor = kNoTextBackground;
+  pen.textAccentColor = kDefaultAccentColor;
+  pen.textAlignH = 0;
+  pen.textAlignV = 0;
   Label(8, 8, kDefaultFont, 15,
         "Font " + std::to_string(slot) + ": every glyph, colour 15, accent 2");
   for (int i = 0; i < 16; ++i) {
-    textAlignH = 1;
+    pen.textAlignH = 1;
     Label(kGridLeft + i * kCellWidth + kCellWidth / 2, kGridTop - 12, kHintFont, 9,
           std::string("_") + kHex[i]);
-    textAlignH = 2;
+    pen.textAlignH = 2;
     Label(kGridLeft - 4, kGridTop + i * kCellHeight + 8, kHintFont, 9,
           std::string(1, kHex[i]) + "_");
   }
-  drawColor = 8;
+  pen.drawColor = 8;
   for (int i = 0; i <= 16; ++i) {
     HLine(kGridLeft, kGridTop + i * kCellHeight, kGridLeft + 16 * kCellWidth);
     VLine(kGridLeft + i * kCellWidth, kGridTop, kGridTop + 16 * kCellHeight);
   }
-  currentFont = slot;
-  textAlignH = 1;
-  drawColor = 15;
+  pen.currentFont = slot;
+  pen.textAlignH = 1;
+  pen.drawColor = 15;
   for (int code = 0; code < 256; ++code) {
     const int x = kGridLeft + (code % 16) * kCellWidth + kCellWidth / 2;
     const int y = kGridTop + (code / 16) * kCellHeight + 2;
     OutTextXY(x, y, std::string(1, static_cast<char>(code)));
   }
-  textAlignH = 0;
-  currentFont = kDefaultFont;
+  pen.textAlignH = 0;
+  pen.currentFont = kDefaultFont;
 }
 
 void Glyphs0() {
@@ -73,16 +73,16 @@ void Glyphs4() {
 }
 
 void Cross(int x, int y) {
-  drawColor = 4;
+  pen.drawColor = 4;
   HLine(x - 4, y, x + 4);
   VLine(x, y - 4, y + 4);
 }
 
 void Alignments() {
   ClearScreen(1);
-  textAccentColor = kDefaultAccentColor;
-  textBackColor = kNoTextBackground;
-  textAlignH = textAlignV = 0;
+  pen.textAccentColor = kDefaultAccentColor;
+  pen.textBackColor = kNoTextBackground;
+  pen.textAlignH = pen.textAlignV = 0;
   Label(8, 8, kDefaultFont, 15, "Alignment: the red cross is the given point");
   const char* names[3] = {"left", "centre", "right"};
   const char* vnames[3] = {"top", "middle", "bottom"};
@@ -91,12 +91,12 @@ void Alignments() {
       const int x = 110 + h * 210;
       const int y = 60 + v * 40;
       Cross(x, y);
-      textAlignH = static_cast<uint8_t>(h);
-      textAlignV = static_cast<uint8_t>(v);
+      pen.textAlignH = static_cast<uint8_t>(h);
+      pen.textAlignV = static_cast<uint8_t>(v);
       Label(x, y, kDefaultFont, 15, std::string(names[h]) + "/" + vnames[v]);
     }
   }
-  textAlignH = textAlignV = 0;
+  pen.textAlignH = pen.textAlignV = 0;
 
   // Each font on the panels it is used on.
   struct Sample {
@@ -116,34 +116,34 @@ void Alignments() {
   };
   int y = 180;
   for (const Sample& s : samples) {
-    currentFont = s.font;
+    pen.currentFont = s.font;
     const int h = TextHeight("Tp");
     FillRect(8, y - 2, 631, y + h + 1, s.back);
-    textAccentColor = s.accent;
+    pen.textAccentColor = s.accent;
     Label(14, y, s.font, s.color, s.text);
     y += h + 8;
   }
 
   // Special signs, fitted and field text with background.
-  currentFont = kListFont;
-  textAccentColor = kDefaultAccentColor;
-  drawColor = 15;
+  pen.currentFont = kListFont;
+  pen.textAccentColor = kDefaultAccentColor;
+  pen.drawColor = 15;
   OutTextXY(14, 412,
             "12" + timesText + "Helix Cannon  " + approxText + "1,000 kt  speed " + geText +
                 " 9  " + leText + " 3   90" + std::string(1, static_cast<char>(0xF8)) + "  " +
                 std::string(1, static_cast<char>(0xDE)) + " Cloaking  " +
                 std::string(1, static_cast<char>(0x1E)) + std::string(1, static_cast<char>(0x1F)));
-  drawColor = 8;
+  pen.drawColor = 8;
   DrawRect(13, 435, 114, 452);
-  textBackColor = 6;
-  drawColor = 15;
+  pen.textBackColor = 6;
+  pen.drawColor = 15;
   DrawTextFitted(14, 436, 100, "Fitted into 100 pixels and cut");
-  textAlignH = 2;
+  pen.textAlignH = 2;
   DrawNumberField(630, 436, 150, 1234567, " kt");
-  textAlignH = 0;
+  pen.textAlignH = 0;
   DrawTextField(300, 436, 150, "Field with back 6");
-  textBackColor = kNoTextBackground;
-  currentFont = kDefaultFont;
+  pen.textBackColor = kNoTextBackground;
+  pen.currentFont = kDefaultFont;
 }
 
 HULLCAT_SPECIMEN_PAGE("glyphs-font0", Glyphs0, 2);

@@ -29,7 +29,7 @@ void ClearScreen(unsigned char color) {
   SaveViewport(saved);
   SetOrigin(0, 0);
   ResetClip();
-  writeMode = kWriteReplace;
+  pen.writeMode = kWriteReplace;
   FillRect(0, 0, 639, 479, color);
   RestoreViewport(saved);
 }

@@ -15,23 +15,23 @@ constexpr uint8_t kChecker = 0x9F;  // white and yellow
 constexpr uint8_t kDiagonal[8] = {0x88, 0x44, 0x22, 0x11, 0x88, 0x44, 0x22, 0x11};
 
 void Caption(int x, int y, const char* text) {
-  currentFont = kHintFont;
-  drawColor = 15;
-  textAlignH = textAlignV = 0;
+  pen.currentFont = kHintFont;
+  pen.drawColor = 15;
+  pen.textAlignH = pen.textAlignV = 0;
   OutTextXY(x, y, text);
 }
 
 void Shapes() {
   ClearScreen(1);
-  textBackColor = kNoTextBackground;
+  pen.textBackColor = kNoTextBackground;
   DrawWindowFrame(10, 10, 300, 200, "Window frame, client colour 2", 81, 2);
   DrawWindowFrame(320, 10, 630, 200, "Client tiled light (256)", 100, kClientTiledLight);
   DrawWindowFrame(10, 210, 200, 330, "Tiled dark (257)", 81, kClientTiledDark);
 
   DrawPanel(215, 215, 415, 325);
-  currentFont = kDefaultFont;
-  textAlignH = 0;
-  drawColor = 15;
+  pen.currentFont = kDefaultFont;
+  pen.textAlignH = 0;
+  pen.drawColor = 15;
   OutTextXY(225, 225, "DrawPanel inside");
   DrawRaisedFrame(225, 255, 305, 285);
   DrawSunkenFrame(315, 255, 405, 285);
@@ -43,7 +43,7 @@ void Shapes() {
   FillRect(540, 215, 630, 265, 0x16);
   Caption(542, 268, "FillRect 16h");
   SetFillPattern(kDiagonal);
-  drawColor = 9;
+  pen.drawColor = 9;
   FillRectPattern(430, 285, 530, 325, 0);
   FillRect(540, 285, 630, 325, 4);
   FillRectPattern(540, 285, 630, 325, 9);  // clear bits keep the red
@@ -51,20 +51,20 @@ void Shapes() {
   Caption(432, 327, "pattern, back 0");
   Caption(542, 327, "pattern, no back");
 
-  drawColor = 15;
-  lineWidth = 3;
+  pen.drawColor = 15;
+  pen.lineWidth = 3;
   HLine(20, 360, 300);
   VLine(20, 370, 460);
-  lineWidth = 2;
-  linePattern = 0xCC;
+  pen.lineWidth = 2;
+  pen.linePattern = 0xCC;
   HLine(40, 380, 300);
-  linePattern = 0xFF;
-  lineWidth = 1;
+  pen.linePattern = 0xFF;
+  pen.lineWidth = 1;
   Caption(40, 390, "lines: width 3, width 2 with pattern CCh");
 
   ShowHint(360, 360, "A hint bubble in the hint font: Shows the hull functions");
   ShowHint(560, 400, "Near the right edge it is moved left");
-  currentFont = kDefaultFont;
+  pen.currentFont = kDefaultFont;
 }
 
 HULLCAT_SPECIMEN_PAGE("shapes", Shapes, 2);

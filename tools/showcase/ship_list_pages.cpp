@@ -73,8 +73,8 @@ void DrawRows(int current) {
   }
   const int first =
       std::clamp(position - kVisibleRows / 2, 1, std::max(1, shipListCount - kVisibleRows + 1));
-  currentFont = kListFont;
-  textAlignH = textAlignV = 0;
+  pen.currentFont = kListFont;
+  pen.textAlignH = pen.textAlignV = 0;
   for (int i = 0; i < kVisibleRows; ++i) {
     const int k = first + i;
     const int y = kListTop + kRowHeight * i;
@@ -83,8 +83,8 @@ void DrawRows(int current) {
       continue;
     }
     const bool highlighted = k == position;
-    drawColor = highlighted ? 15 : 0;
-    textBackColor = highlighted ? 0 : 2;
+    pen.drawColor = highlighted ? 15 : 0;
+    pen.textBackColor = highlighted ? 0 : 2;
     const int h = shipList[k];
     DrawClassIcon(highlighted ? kHighlightedIcons : kNormalIcons, hullClass[h], kListLeft, y);
     std::string text = " ";
@@ -92,28 +92,28 @@ void DrawRows(int current) {
     DrawTextField(kListLeft + kClassIconWidth, y, kListRight - kListLeft + 1 - kClassIconWidth,
                   text);
   }
-  textBackColor = kNoTextBackground;
-  currentFont = kDefaultFont;
+  pen.textBackColor = kNoTextBackground;
+  pen.currentFont = kDefaultFont;
 }
 
 void OutlineButton(int x, int y, int w, int h, const char* label) {
   DrawRaisedFrame(x, y, x + w - 1, y + h - 1);
-  currentFont = kDefaultFont;
-  drawColor = 0;
-  textAlignH = 1;
-  textAccentColor = kPanelColor;
+  pen.currentFont = kDefaultFont;
+  pen.drawColor = 0;
+  pen.textAlignH = 1;
+  pen.textAccentColor = kPanelColor;
   OutTextXY(x + w / 2, y + 3, label);
-  textAccentColor = kDefaultAccentColor;
-  textAlignH = 0;
+  pen.textAccentColor = kDefaultAccentColor;
+  pen.textAlignH = 0;
 }
 
 void ShipListScreen(int hull, int damage = 0) {
   LoadBuiltInShipList();
   DrawPanel(0, 0, 639, 479);
-  currentFont = kDefaultFont;
-  textAlignH = textAlignV = 0;
-  drawColor = 15;
-  textAccentColor = kDefaultAccentColor;
+  pen.currentFont = kDefaultFont;
+  pen.textAlignH = pen.textAlignV = 0;
+  pen.drawColor = 15;
+  pen.textAccentColor = kDefaultAccentColor;
   OutTextXY(15, 15, "All Ships:");
   DrawSunkenFrame(15, 49, 281, 370);
   DrawSunkenFrame(287, 15, 625, 44);
@@ -129,10 +129,10 @@ void ShipListScreen(int hull, int damage = 0) {
   ShipDescription ship = DescribeHull(hull);
   ship.damage = static_cast<int16_t>(damage);
   // The panel's soft glyph edges are drawn in the panel colour, as on the screen.
-  textAccentColor = kPanelColor;
+  pen.textAccentColor = kPanelColor;
   DrawShipDetails(ship);
   DrawShipDetailLabels();
-  textAccentColor = kDefaultAccentColor;
+  pen.textAccentColor = kDefaultAccentColor;
   OutlineButton(15, 440, 115, 25, "ESC - Exit");
   OutlineButton(595, 262, 25, 20, "F1");
 }
@@ -189,8 +189,8 @@ void UnderPHost() {
 void ClassIcons() {
   ClearScreen(1);
   constexpr int kZoom = 8;
-  currentFont = kListFont;
-  textAlignH = textAlignV = 0;
+  pen.currentFont = kListFont;
+  pen.textAlignH = pen.textAlignV = 0;
   const char* names[kClassIconCount] = {"unarmed", "beams", "torpedoes", "fighter bays"};
   for (int set = kNormalIcons; set <= kHighlightedIcons; ++set) {
     const int top = 20 + set * 220;
@@ -207,11 +207,11 @@ void ClassIcons() {
           FillRect(px, py, px + kZoom - 1, py + kZoom - 1, pixels[y * kClassIconWidth + x]);
         }
       }
-      drawColor = 15;
+      pen.drawColor = 15;
       OutTextXY(left + 48, top + 4, names[k]);
     }
   }
-  currentFont = kDefaultFont;
+  pen.currentFont = kDefaultFont;
 }
 
 HULLCAT_SPECIMEN_PAGE("ship-list-many-functions", ManyFunctions);

@@ -50,21 +50,21 @@ class TextList : public ListBox {
     count = static_cast<int16_t>(items);
   }
   void DrawRows(int firstRow, int lastRow) override {
-    currentFont = kListFont;
-    textAlignH = textAlignV = 0;
+    pen.currentFont = kListFont;
+    pen.textAlignH = pen.textAlignV = 0;
     for (int row = firstRow; row <= lastRow; ++row) {
       const int item = topItem + row;
-      drawColor = 0;
-      textBackColor = 2;
+      pen.drawColor = 0;
+      pen.textBackColor = 2;
       if (item == current) {
-        drawColor = 15;
-        if ((state & sfCurrent) != 0) textBackColor = 0;
+        pen.drawColor = 15;
+        if ((state & sfCurrent) != 0) pen.textBackColor = 0;
       }
       const std::string text = item <= count ? std::string(" ") + texts_[item - 1] : "";
       DrawTextField(left, top + kListRowHeight * row, right - left, text);
     }
-    currentFont = kDefaultFont;
-    textBackColor = kNoTextBackground;
+    pen.currentFont = kDefaultFont;
+    pen.textBackColor = kNoTextBackground;
   }
 
  private:

@@ -120,22 +120,22 @@ void ChoiceList::Draw() {
 
 void ChoiceList::DrawRows(int firstRow, int lastRow) {
   const ChoiceItem* item = Item(topItem + firstRow);
-  currentFont = kListFont;
-  textAlignH = 0;
-  textAlignV = 0;
+  pen.currentFont = kListFont;
+  pen.textAlignH = 0;
+  pen.textAlignV = 0;
   const int width = right - left;
   int y = top + kListRowHeight * firstRow;
   for (int row = firstRow; row <= lastRow; ++row) {
-    drawColor = kRowColor;
-    textBackColor = kListBackground;
+    pen.drawColor = kRowColor;
+    pen.textBackColor = kListBackground;
     std::string rowText;
     if (item != nullptr) {
       rowText = " ";
       rowText += item->Text();
       rowText.resize(std::min(rowText.size(), kMaxRowTextLength));
       if (topItem + row == current) {
-        drawColor = kCursorColor;
-        if ((state & sfCurrent) != 0) textBackColor = kCursorBar;
+        pen.drawColor = kCursorColor;
+        if ((state & sfCurrent) != 0) pen.textBackColor = kCursorBar;
       }
     }
     const size_t tab = rowText.find(kColumnSeparator);
@@ -149,8 +149,8 @@ void ChoiceList::DrawRows(int firstRow, int lastRow) {
     y += kListRowHeight;
     if (item != nullptr) item = item->next;
   }
-  currentFont = kDefaultFont;
-  textBackColor = kNoTextBackground;
+  pen.currentFont = kDefaultFont;
+  pen.textBackColor = kNoTextBackground;
 }
 
 bool ChoiceList::JumpToLetter(int16_t key) {

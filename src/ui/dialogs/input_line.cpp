@@ -6,6 +6,7 @@
 #include "graphics/draw_state.h"
 #include "graphics/drawing.h"
 #include "graphics/frames.h"
+#include "graphics/pen_guard.h"
 #include "graphics/text.h"
 #include "ui/event_queue.h"
 #include "ui/group.h"
@@ -38,11 +39,9 @@ constexpr int kContextLeft = 2;
 
 // Widths in the line's font, whatever font is current.
 int WidthOf(std::string_view text) {
-  const uint8_t saved = currentFont;
-  currentFont = kDefaultFont;
-  const int width = TextWidth(text);
-  currentFont = saved;
-  return width;
+  const PenGuard keep;
+  pen.currentFont = kDefaultFont;
+  return TextWidth(text);
 }
 
 bool IsSpace(char c) {
@@ -99,29 +98,29 @@ void InputLine::ScrollToCursor() {
 }
 
 void InputLine::Draw() {
-  currentFont = kDefaultFont;
-  textAlignH = 0;
-  textAlignV = 0;
+  pen.currentFont = kDefaultFont;
+  pen.textAlignH = 0;
+  pen.textAlignV = 0;
   if ((state & ilSunkenFrame) != 0) DrawSunkenFrame(left - 2, top - 1, right + 2, bottom + 1);
-  textBackColor = kFieldColor;
+  pen.textBackColor = kFieldColor;
   const bool current = IsCurrent();
   if (current) {
     ScrollToCursor();
     if (fresh) {
-      drawColor = kFieldColor;
-      textBackColor = kTextColor;
+      pen.drawColor = kFieldColor;
+      pen.textBackColor = kTextColor;
     } else {
-      drawColor = kTextColor;
+      pen.drawColor = kTextColor;
     }
-    textAccentColor = kTextAccent;
+    pen.textAccentColor = kTextAccent;
   } else {
-    drawColor = kIdleTextColor;
-    textAccentColor = kIdleTextAccent;
+    pen.drawColor = kIdleTextColor;
+    pen.textAccentColor = kIdleTextAccent;
     firstShown = 1;
   }
   const std::string_view shown = text.view().substr(static_cast<size_t>(firstShown - 1));
   DrawTextFitted(left, top, right - left, shown);
-  textBackColor = kNoTextBackground;
+  pen.textBackColor = kNoTextBackground;
   // The rest of the field, and the rows below the text where the cursor bar goes.
   if (left + fittedTextWidth <= right)
     FillRect(left + fittedTextWidth, top, right, bottom, kFieldColor);

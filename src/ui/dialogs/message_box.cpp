@@ -46,7 +46,7 @@ void TakeOffStack(MessageWindow& window) {
 
 // The box's width after the text's width in the default font.
 int BoxWidth(const MessageText& message) {
-  currentFont = kDefaultFont;
+  pen.currentFont = kDefaultFont;
   return std::clamp(TextWidth(message.view()), kMinTextWidth, kMaxTextWidth) + kWindowExtraWidth;
 }
 

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "graphics/draw_state.h"
+#include "graphics/pen_guard.h"
 #include "graphics/text.h"
 
 namespace hullcat {
@@ -25,10 +26,12 @@ struct Layout {
 };
 
 Layout LayOut(int width, int extraHeight, const MessageText* message, uint8_t font) {
-  const uint8_t savedFont = currentFont;
-  currentFont = font;
-  const int lines = CountWrappedLines(width - 2 * kTextMargin, message->view());
-  currentFont = savedFont;
+  int lines = 0;
+  {
+    const PenGuard keep;
+    pen.currentFont = font;
+    lines = CountWrappedLines(width - 2 * kTextMargin, message->view());
+  }
   Layout layout;
   layout.top = kCentreTop - kTopPerLine * lines - extraHeight / 2;
   layout.left = (kScreenWidth - width) / 2;
@@ -57,14 +60,14 @@ MessageWindow::MessageWindow(int width, int extraHeight, std::string_view window
 }
 
 void MessageWindow::DrawInterior() {
-  drawColor = 0;
-  textAlignH = 0;
-  textAlignV = 0;
-  textAccentColor = 1;
-  currentFont = font;
+  pen.drawColor = 0;
+  pen.textAlignH = 0;
+  pen.textAlignV = 0;
+  pen.textAccentColor = 1;
+  pen.currentFont = font;
   DrawWrapped(left + kTextMargin, top + kTextTop, MessageLineHeight(font),
               wrapWidth - 2 * kTextMargin, kMaxDrawnLines, message->view());
-  currentFont = kDefaultFont;
+  pen.currentFont = kDefaultFont;
 }
 
 }  // namespace hullcat

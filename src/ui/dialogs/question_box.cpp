@@ -54,7 +54,7 @@ int16_t WaitForAnswer(int16_t words) {
 MessageWindow* MakeQuestionWindow(const MessageText& message, std::string_view title,
                                   const std::vector<std::string>& words) {
   const int count = static_cast<int>(words.size());
-  currentFont = kDefaultFont;
+  pen.currentFont = kDefaultFont;
   int width = std::min(TextWidth(message.view()), kMaxTextWidth);
   const int need = std::min(kWidthPerWord * count + kButtonMargin, kMaxWidth);
   width = std::max(width, need);

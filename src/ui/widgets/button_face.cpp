@@ -102,40 +102,40 @@ void DrawButtonFace(int left, int top, int right, int bottom, std::string_view l
   int l = left, t = top, r = right, b = bottom;
   for (int i = 0; i < style.levels; ++i) {
     const BevelLevel& level = style.bevels[i];
-    drawColor = static_cast<uint8_t>(level.light);
+    pen.drawColor = static_cast<uint8_t>(level.light);
     HLine(l, t, r);
     VLine(l, t, b);
     ++l;
     ++t;
     if (level.dark != kNoBevelColor) {
-      drawColor = static_cast<uint8_t>(level.dark);
+      pen.drawColor = static_cast<uint8_t>(level.dark);
       HLine(l, b, r);
       VLine(r, t, b);
       --r;
       --b;
     }
   }
-  drawColor = style.fill;
+  pen.drawColor = style.fill;
   SetFillPattern(kSolidPattern);
   FillRectPattern(l, t, r, b, style.fill);
 
-  drawColor = optMono ? style.monoText : style.text;
-  textAccentColor = optMono ? style.monoAccent : style.accent;
-  textAlignV = 1;
+  pen.drawColor = optMono ? style.monoText : style.text;
+  pen.textAccentColor = optMono ? style.monoAccent : style.accent;
+  pen.textAlignV = 1;
   const int y = (top + bottom) / 2 + style.dy;
   int x;
   if ((state & bfLeftLabel) != 0) {
-    textAlignH = 0;
+    pen.textAlignH = 0;
     x = left + kLabelIndent + style.dx;
   } else {
-    textAlignH = 1;
+    pen.textAlignH = 1;
     x = (left + right) / 2 + 1 + style.dx;
   }
-  if (bottom - top < kSmallButtonHeight) currentFont = kHintFont;
+  if (bottom - top < kSmallButtonHeight) pen.currentFont = kHintFont;
   OutTextXY(x, y, label);
-  currentFont = kDefaultFont;
-  textAlignH = 0;
-  textAlignV = 0;
+  pen.currentFont = kDefaultFont;
+  pen.textAlignH = 0;
+  pen.textAlignV = 0;
 }
 
 }  // namespace hullcat

@@ -15,13 +15,13 @@ Label::Label(int x1, int y1, int x2, std::string_view labelText, uint8_t labelSt
     : View(x1, y1, x2, y1 + kLabelHeight, 0), style(labelStyle), text(labelText) {}
 
 void Label::Draw() {
-  textAlignH = 0;
-  textAlignV = 0;
-  currentFont = style == kLabelListFont ? kListFont : kDefaultFont;
-  drawColor = 0;
-  textAccentColor = 1;
+  pen.textAlignH = 0;
+  pen.textAlignV = 0;
+  pen.currentFont = style == kLabelListFont ? kListFont : kDefaultFont;
+  pen.drawColor = 0;
+  pen.textAccentColor = 1;
   DrawTextFitted(left, top, right - left, text.view());
-  currentFont = kDefaultFont;
+  pen.currentFont = kDefaultFont;
 }
 
 }  // namespace hullcat

@@ -4,6 +4,7 @@
 
 #include "graphics/draw_state.h"
 #include "graphics/drawing.h"
+#include "graphics/pen_guard.h"
 #include "util/program_settings.h"
 
 namespace hullcat {
@@ -34,11 +35,10 @@ void CopyRowPart(const Columns& c, int from, int to, std::vector<uint8_t>& buffe
   if (from < 0 || to < 0 || from >= engine->height || to >= engine->height) return;
   for (int x = c.first; x <= c.last; ++x)
     buffer[x - c.first] = engine->GetPixel(x, from);
-  const uint8_t savedBase = pictureColorBase;
-  pictureColorBase = 0;
+  const PenGuard keep;
+  pen.pictureColorBase = 0;
   engine->PutImage(c.first, to, c.last, to, static_cast<int>(buffer.size()), buffer.data(),
                    kNeverTransparent, 0, kWriteReplace);
-  pictureColorBase = savedBase;
 }
 
 // A band of whole rows moves with the engine's own row copy (the latched copy of

@@ -56,10 +56,10 @@ void ScrollBar::DrawTrack() {
   if (t1 > y1) FillRect(x1, y1, x2, t1 - 1, kTrackDither);
   if (t2 < y2) FillRect(x1, t2 + 1, x2, y2, kTrackDither);
   if (optForce256) {
-    drawColor = kThumbLight256;
+    pen.drawColor = kThumbLight256;
     HLine(x1, t1, x2);
     VLine(x1, t1, t2);
-    drawColor = kThumbDark256;
+    pen.drawColor = kThumbDark256;
     HLine(x1 + 1, t2, x2);
     VLine(x2, t1 + 1, t2);
   } else {
