@@ -1,7 +1,9 @@
 // How the configuration reader reaches the user: its warning about a short
 // configuration and its question about the SRace file go through dialogs that the
 // shell installs (the console forms while the screen is not up, the windowed forms
-// once they exist), so the reader does not depend on the user interface.
+// once they exist), so the reader does not depend on the user interface. A yes to
+// the question deletes a file, so the question installed has No as its default
+// answer (Enter and Space).
 //
 // Without installed dialogs the warning is not shown and the question is answered
 // no: nothing is ever deleted without the user's yes.

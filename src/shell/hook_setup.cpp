@@ -40,7 +40,7 @@ void InstallProgramHooks() {
   SetGraphicsStep(GraphicsStepKind::kDropMouse, DropMouse);
   SetGraphicsStep(GraphicsStepKind::kStopTimer, StopTimer);
   // The dialogs are windows while graphics are up and console texts otherwise.
-  SetConfigDialogs(MessageBox, AskYesNo);
+  SetConfigDialogs(MessageBox, AskYesNoDefaultNo);
   SetOutOfMemoryReport(ShowOutOfMemory);
 }
 

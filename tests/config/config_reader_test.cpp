@@ -72,7 +72,7 @@ class HostConfig : public ::testing::Test {
   static void Reset() {
     ResetConfigState();
     ResetShipListState();
-    SetConfigDialogs(MessageBox, AskYesNo);
+    SetConfigDialogs(MessageBox, AskYesNoDefaultNo);
   }
 
   // Reads the configuration (interactively, answering with `keys`); gives what was
@@ -315,7 +315,7 @@ TEST_F(HostConfig, SRaceFileQuestion) {
   };
   for (const Case& c : std::vector<Case>{{true, "y", true, "Y\n"},
                                          {true, "Y", true, "Y\n"},
-                                         {true, "\n", true, "Y\n"},
+                                         {true, "\n", false, "N\n"},
                                          {true, "n", false, "N\n"},
                                          {true, "\x1b", false, "N\n"},
                                          {true, "", false, "N\n"},

@@ -157,7 +157,10 @@ TEST(HostConfigE2e, SRaceFileQuestionAnsweredByKeyboardAndMouse) {
   const Case cases[] = {
       {"y", "wait 2\ny\n", false},
       {"n", "wait 2\nn\n", true},
-      {"Enter", "wait 2\nEnter\n", false},
+      // No is the default of this one destructive question: Enter and Space keep the
+      // file, and only Y or a click on Yes deletes it.
+      {"Enter", "wait 2\nEnter\n", true},
+      {"Space", "wait 2\nSpace\n", true},
       {"Esc", "wait 2\nEsc\n", true},
       {"a click on Yes", "wait 2\n" + click(yes), false},
       {"a click on No", "wait 2\n" + click(no), true},

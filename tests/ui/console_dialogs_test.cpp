@@ -71,6 +71,19 @@ TEST(ConsoleDialogs, QuestionBoxAnswers) {
   }
 }
 
+TEST(ConsoleDialogs, ADefaultAnswerTakesEnter) {
+  struct Case {
+    std::string keys;
+    int answer;
+  };
+  for (const Case& c : std::vector<Case>{{"\n", 2}, {"y", 1}, {"\x1b", 2}}) {
+    ConsoleInput input(c.keys);
+    int answer = -1;
+    CaptureStdout([&] { answer = ConsoleQuestionBox("Go on?", "Ask", "Yes No", 2); });
+    EXPECT_EQ(answer, c.answer) << c.keys;
+  }
+}
+
 TEST(ConsoleDialogs, QuestionBoxPrompt) {
   ConsoleInput input("n");
   std::string out = CaptureStdout([] { EXPECT_FALSE(AskYesNo("Delete?\rReally?", "Warning")); });

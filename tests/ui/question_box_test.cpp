@@ -62,12 +62,58 @@ TEST(QuestionBox, Answers) {
   }
 }
 
+// A question with a default answer of its own: Enter and Space give it, letters,
+// ESC and clicks keep their answers, and only its button has the dark outline.
+TEST(QuestionBox, ADefaultAnswerTakesEnterAndSpaceAndIsOutlined) {
+  struct Case {
+    int16_t key;  // 0: a click at clickX
+    int clickX;
+    int16_t answer;
+  };
+  const Case cases[] = {
+      {kbEnter, 0, 2}, {kbSpace, 0, 2}, {'y', 0, 1},  {'n', 0, 2},
+      {kbEsc, 0, 2},   {0, kYesX, 1},   {0, kNoX, 2},
+  };
+  for (const Case& c : cases) {
+    test::DialogScreen screen;
+    if (c.key != 0) {
+      screen.devices().Key(c.key);
+    } else {
+      screen.devices().Mouse(c.clickX, kButtonY, 0).Mouse(c.clickX, kButtonY, mbLeft);
+      screen.devices().Mouse(c.clickX, kButtonY, 0);
+    }
+    EXPECT_EQ(QuestionBox("Go on?", "Ask", "Yes No", 2), c.answer)
+        << "key " << c.key << " click " << c.clickX;
+  }
+  // The buttons: Yes at 230..305, No at 315..390, rows 250..275.
+  const MessageText text("Go on?");
+  test::DialogScreen screen;
+  for (int16_t defaultAnswer : {0, 2}) {
+    MessageWindow* window = MakeQuestionWindow(text, "Ask", {"Yes", "No"}, defaultAnswer);
+    ASSERT_NE(window, nullptr);
+    OpenWindow(window, true);
+    const bool outlined = defaultAnswer == 2;
+    EXPECT_EQ(screen.ui().CountOther(315, 250, 390, 250, 0) == 0, outlined) << defaultAnswer;
+    EXPECT_EQ(screen.ui().CountOther(315, 250, 315, 275, 0) == 0, outlined) << defaultAnswer;
+    EXPECT_NE(screen.ui().CountOther(230, 250, 305, 250, 0), 0) << defaultAnswer;
+    CloseWindow(cwRepaint);
+  }
+}
+
 TEST(QuestionBox, AskYesNoIsYes) {
   test::DialogScreen screen;
   screen.devices().Key('y').Key('n');
   EXPECT_TRUE(AskYesNo("Delete?", "Warning"));
   EXPECT_FALSE(AskYesNo("Delete?", "Warning"));
   EXPECT_TRUE(screen.Find("Warning"));
+}
+
+TEST(QuestionBox, AskYesNoDefaultNoTakesEnterAsNo) {
+  test::DialogScreen screen;
+  screen.devices().Key(kbEnter).Key(kbSpace).Key('y');
+  EXPECT_FALSE(AskYesNoDefaultNo("Delete?", "Warning"));
+  EXPECT_FALSE(AskYesNoDefaultNo("Delete?", "Warning"));
+  EXPECT_TRUE(AskYesNoDefaultNo("Delete?", "Warning"));
 }
 
 TEST(QuestionBox, WithoutWordsNothingIsShown) {

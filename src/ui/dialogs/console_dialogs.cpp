@@ -42,15 +42,24 @@ void EraseLastCharacter() {
   platform::ConsoleWrite("\b \b");
 }
 
+// The 1-based answer Enter gives: `defaultAnswer` when it names one of the words,
+// else the first.
+size_t EnterAnswer(const std::vector<std::string>& words, int16_t defaultAnswer) {
+  const bool given = defaultAnswer >= 1 && static_cast<size_t>(defaultAnswer) <= words.size();
+  return given ? static_cast<size_t>(defaultAnswer) : 1;
+}
+
 }  // namespace
 
 void ConsoleMessageBox(std::string_view text, std::string_view title) {
   platform::ConsoleWriteLine(MessageTitle(title) + ": " + ConsoleText(text));
 }
 
-int16_t ConsoleQuestionBox(std::string_view text, std::string_view title, std::string_view labels) {
+int16_t ConsoleQuestionBox(std::string_view text, std::string_view title, std::string_view labels,
+                           int16_t defaultAnswer) {
   std::vector<std::string> words = SplitQuestionWords(labels);
   if (words.empty()) return 0;
+  const size_t enterAnswer = EnterAnswer(words, defaultAnswer);
   std::string prompt = CutString(title, kMaxDialogTitleLength) + ": " + ConsoleText(text) + " (";
   for (size_t j = 0; j < words.size(); ++j) {
     if (j > 0) prompt += '/';
@@ -61,7 +70,10 @@ int16_t ConsoleQuestionBox(std::string_view text, std::string_view title, std::s
   for (;;) {
     uint16_t key = ReadKeyUpper();
     char c = static_cast<char>(key & kCharMask);
-    if (c == kKeyEnter) c = UpperChar(words.front()[0]);
+    if (c == kKeyEnter) {
+      platform::ConsoleWriteLine(std::string(1, UpperChar(words[enterAnswer - 1][0])));
+      return static_cast<int16_t>(enterAnswer);
+    }
     if (c == kKeyEsc) c = UpperChar(words.back()[0]);
     if (c == 0) continue;
     for (size_t j = 0; j < words.size(); ++j) {

@@ -22,8 +22,10 @@ void ConsoleMessageBox(std::string_view text, std::string_view title);
 // Asks a question whose answers are the words of `labels` (SplitQuestionWords) and
 // gives the 1-based number of the answer, or 0 when `labels` holds no word. Shows
 // "(Y/N) " after the text and waits for the first letter of an answer; Enter picks
-// the first answer, ESC (and the end of the input) the last.
-int16_t ConsoleQuestionBox(std::string_view text, std::string_view title, std::string_view labels);
+// `defaultAnswer` (1-based; 0 or out of range: the first answer), ESC (and the end
+// of the input) the last.
+int16_t ConsoleQuestionBox(std::string_view text, std::string_view title, std::string_view labels,
+                           int16_t defaultAnswer = 0);
 
 // One key from the console as a key code, the letters a..z made upper case.
 uint16_t ReadKeyUpper();

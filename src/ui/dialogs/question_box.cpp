@@ -30,18 +30,25 @@ constexpr int kButtonRoom = 30;
 constexpr int16_t kMessageFrameColor = 65;
 
 const char* const kYesNoLabels = "Yes No";
+constexpr int16_t kNoAnswer = 2;
 
 int16_t UpperKey(char c) {
   const auto key = static_cast<int16_t>(static_cast<uint8_t>(c));
   return key >= 'a' && key <= 'z' ? static_cast<int16_t>(key - 'a' + 'A') : key;
 }
 
-int16_t WaitForAnswer(int16_t words) {
+// A default answer that names no word counts as none.
+int16_t DefaultAnswer(int16_t defaultAnswer, int16_t words) {
+  return defaultAnswer >= 1 && defaultAnswer <= words ? defaultAnswer : 0;
+}
+
+int16_t WaitForAnswer(int16_t words, int16_t defaultAnswer) {
+  const int16_t enterAnswer = defaultAnswer != 0 ? defaultAnswer : int16_t{1};
   for (;;) {
     Event event;
     GetEvent(gfKeys, event);
     if (event.kind == evKey) {
-      if (event.code == kbEnter || event.code == kbSpace) return 1;
+      if (event.code == kbEnter || event.code == kbSpace) return enterAnswer;
       if (event.code == kbEsc) return words;
     } else if (event.kind == evCommand && event.code >= 1 && event.code <= words) {
       return event.code;
@@ -52,7 +59,7 @@ int16_t WaitForAnswer(int16_t words) {
 }  // namespace
 
 MessageWindow* MakeQuestionWindow(const MessageText& message, std::string_view title,
-                                  const std::vector<std::string>& words) {
+                                  const std::vector<std::string>& words, int16_t defaultAnswer) {
   const int count = static_cast<int>(words.size());
   pen.currentFont = kDefaultFont;
   int width = std::min(TextWidth(message.view()), kMaxTextWidth);
@@ -63,32 +70,40 @@ MessageWindow* MakeQuestionWindow(const MessageText& message, std::string_view t
                                    kMessageFrameColor, kDefaultFont);
   if (window == nullptr) return nullptr;
   const int firstLeft = kButtonCentre - count * buttonWidth / 2;
+  const int16_t marked = DefaultAnswer(defaultAnswer, static_cast<int16_t>(count));
   for (int j = 0; j < count; ++j) {
     const std::string& word = words[static_cast<size_t>(j)];
+    const uint16_t state = j + 1 == marked ? bfDefault : 0;
     Insert(window, new Button(static_cast<int16_t>(j + 1), firstLeft + j * buttonWidth,
                               window->bottom - kButtonAboveBottom, buttonWidth - kButtonGap,
-                              kButtonHeight, word, 0, UpperKey(word[0])));
+                              kButtonHeight, word, state, UpperKey(word[0])));
   }
   return window;
 }
 
-int16_t QuestionBox(std::string_view text, std::string_view title, std::string_view labels) {
+int16_t QuestionBox(std::string_view text, std::string_view title, std::string_view labels,
+                    int16_t defaultAnswer) {
   const std::vector<std::string> words = SplitQuestionWords(labels);
   if (words.empty()) return 0;
-  if (!graphicsActive) return ConsoleQuestionBox(text, title, labels);
+  if (!graphicsActive) return ConsoleQuestionBox(text, title, labels, defaultAnswer);
   const auto count = static_cast<int16_t>(words.size());
+  defaultAnswer = DefaultAnswer(defaultAnswer, count);
   const MessageText message(text);
-  MessageWindow* window = MakeQuestionWindow(message, title, words);
+  MessageWindow* window = MakeQuestionWindow(message, title, words, defaultAnswer);
   // Without memory for the box the question counts as answered with ESC.
   if (window == nullptr) return count;
   OpenWindow(window, true);
-  const int16_t answer = WaitForAnswer(count);
+  const int16_t answer = WaitForAnswer(count, defaultAnswer);
   CloseWindow(cwRepaint);
   return answer;
 }
 
 bool AskYesNo(std::string_view text, std::string_view title) {
   return QuestionBox(text, CutString(title, kMaxDialogTitleLength), kYesNoLabels) == 1;
+}
+
+bool AskYesNoDefaultNo(std::string_view text, std::string_view title) {
+  return QuestionBox(text, CutString(title, kMaxDialogTitleLength), kYesNoLabels, kNoAnswer) == 1;
 }
 
 }  // namespace hullcat

@@ -24,6 +24,7 @@ constexpr int kSmallButtonHeight = 15;
 constexpr int16_t kFirstShadedColor = 48;
 constexpr int16_t kLastShadedDarkColor = 61;
 constexpr int kLabelIndent = 8;
+constexpr uint8_t kDefaultOutlineColor = 0;
 
 // clang-format off
 constexpr ButtonFaceStyle kStyles[kSets][kStates] = {
@@ -100,6 +101,14 @@ void DrawButtonFace(int left, int top, int right, int bottom, std::string_view l
   const ButtonFaceStyle style = ButtonFaceFor(bottom - top, state);
 
   int l = left, t = top, r = right, b = bottom;
+  if ((state & bfDefault) != 0) {
+    pen.drawColor = kDefaultOutlineColor;
+    DrawRect(l, t, r, b);
+    ++l;
+    ++t;
+    --r;
+    --b;
+  }
   for (int i = 0; i < style.levels; ++i) {
     const BevelLevel& level = style.bevels[i];
     pen.drawColor = static_cast<uint8_t>(level.light);

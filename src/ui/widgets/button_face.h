@@ -16,6 +16,7 @@ constexpr uint16_t bfInvisible = 0x0100;   // draws nothing, still reacts
 constexpr uint16_t bfLeftLabel = 0x0200;   // label 8 pixels from the left edge
 constexpr uint16_t bfHelpButton = 0x0400;  // also Alt-H; help text "Show a help text"
 constexpr uint16_t bfActOnPress = 0x0800;  // acts on the press and on every tick held
+constexpr uint16_t bfDefault = 0x1000;     // the answer of Enter: outlined in colour 0
 constexpr uint16_t bfMarked = sfMarked;    // the chosen button of a button group
 constexpr uint16_t bfPressed = 0x4000;     // drawn sunk in
 
@@ -48,8 +49,9 @@ const ButtonFaceStyle& ButtonFaceRecord(int set, int stateIndex);
 // with the 256-colour fill of set 0 and the lighter shade of a captured button.
 ButtonFaceStyle ButtonFaceFor(int height, uint16_t state);
 
-// Draws the face on the rectangle (nothing for an invisible button). Font and
-// alignment are 0 afterwards.
+// Draws the face on the rectangle (nothing for an invisible button); a default
+// button gets a one-pixel outline in colour 0 on its rectangle and the face inside
+// it. Font and alignment are 0 afterwards.
 void DrawButtonFace(int left, int top, int right, int bottom, std::string_view label,
                     uint16_t state);
 
