@@ -104,8 +104,9 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& argu
     }
     if (haveDirectory) return argument;
     haveDirectory = true;
-    // A path keeps its full length: cut, it would name another directory.
-    gameDirectory = UpperCaseText(full);
+    // A path keeps its full length and its case: cut or upper-cased, it could name
+    // another directory.
+    gameDirectory = full;
   }
   return std::nullopt;
 }

@@ -56,6 +56,16 @@ std::string WithDelimiter(const std::string& directory) {
   return directory + "/";
 }
 
+// Whether the directory path, without its closing delimiters, names something that
+// is not a directory (a file given where the game directory belongs).
+bool NamesAFile(std::string path) {
+  while (!path.empty() && IsPathDelimiter(path.back()))
+    path.pop_back();
+  if (path.empty()) return false;
+  const uint16_t attributes = GetFileAttributes(path);
+  return ioStatus == 0 && (attributes & platform::kAttrDirectory) == 0;
+}
+
 }  // namespace
 
 void ApplyHostSettings() {
@@ -81,11 +91,13 @@ void CheckGameDirectory() {
   if (gameDirectory.empty()) return;
   gameDirectory = WithDelimiter(gameDirectory);
   GetFileAttributes(gameDirectory + ".");
-  if (ioStatus != 0) {
-    platform::ConsoleWriteLine("The specified game directory, '" + gameDirectory +
-                               "', does not exist.");
-    platform::Halt(kMissingDirectoryExitCode);
-  }
+  if (ioStatus == 0) return;
+  // Shown upper-cased; the files are looked for under the name as the user spelled
+  // it, which tells apart directories whose names differ only in case.
+  const char* problem = NamesAFile(gameDirectory) ? "is not a directory" : "does not exist";
+  platform::ConsoleWriteLine("The specified game directory, '" + UpperCaseText(gameDirectory) +
+                             "', " + problem + ".");
+  platform::Halt(kMissingDirectoryExitCode);
 }
 
 void OpenMainResources() {

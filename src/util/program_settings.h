@@ -10,8 +10,8 @@ namespace hullcat {
 // never cut to another name.
 // Directory part of the program's own path, ending in its delimiter; may be empty.
 extern std::string programDirectory;
-// The game directory as given (upper-cased), ending in a delimiter unless empty;
-// empty means the current directory.
+// The game directory as given (in the user's own spelling: upper-cased only where it
+// is shown), ending in a delimiter unless empty; empty means the current directory.
 extern std::string gameDirectory;
 
 extern bool optWindows;           // /w

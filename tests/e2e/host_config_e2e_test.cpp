@@ -180,6 +180,40 @@ TEST(HostConfigE2e, SRaceFileQuestionAnsweredByKeyboardAndMouse) {
   }
 }
 
+// Two game directories whose names differ only in case: each file operation uses
+// the directory as the user spelled it, so the program reads that one's files and
+// a yes to the SRace question deletes that one's friday.dat, never the other's.
+TEST(HostConfigE2e, ADirectoryThatDiffersOnlyInCaseIsNeverTakenForTheOther) {
+  ScratchDir root;
+  const std::string lower = root.MakeDir("gQ_y");
+  const std::string upper = root.MakeDir("gQ_Y");
+  struct Case {
+    std::string given, other;
+    int lines;  // of the given directory's short configuration
+  };
+  for (const Case& c : {Case{lower, upper, 10}, Case{upper, lower, 11}}) {
+    // Short configurations of their own lengths: the warning names the one read.
+    WriteFileBytes(lower + "pconfig.src", Lines(10));
+    WriteFileBytes(upper + "pconfig.src", Lines(11));
+    ScriptedRun run = RunScripted({c.given, "/t"}, "wait 2\nEnter\n");
+    EXPECT_EQ(run.result.exitCode, 0) << c.given << ": " << run.result.out;
+    EXPECT_NE(run.AllText().find("I could only identify " + std::to_string(c.lines) + " lines."),
+              std::string::npos)
+        << c.given << ": " << run.AllText();
+
+    for (const std::string& dir : {lower, upper}) {
+      CopyFile(kDefaultsSource, dir + "pconfig.src");
+      WriteFileBytes(dir + "friday.dat", std::string(22, '\1'));
+    }
+    run = RunScripted({c.given, "/t"}, "wait 2\ny\n");
+    EXPECT_EQ(run.result.exitCode, 0) << c.given << ": " << run.result.out;
+    EXPECT_TRUE(run.Shows("Delete the SRace file?")) << c.given;
+    EXPECT_FALSE(std::filesystem::exists(c.given + "friday.dat")) << c.given;
+    EXPECT_TRUE(std::filesystem::exists(c.other + "friday.dat")) << c.given;
+    std::filesystem::remove(c.other + "friday.dat");
+  }
+}
+
 // Asked to end from outside while the title shows (here the end of the input
 // script), the program answers the question with ESC, which keeps the file, and
 // ends the normal way, whatever standard input would have said.

@@ -41,19 +41,19 @@ TEST(CommandLine, OptionLettersSetTheirFlags) {
               optNoTitle);
 }
 
-TEST(CommandLine, DirectoryIsUpperCasedAndAbsolutePathsAreDirectories) {
+TEST(CommandLine, DirectoryKeepsItsSpellingAndAbsolutePathsAreDirectories) {
   ResetOptions();
-  EXPECT_EQ(ParseCommandLine({"c:\\game"}), std::nullopt);
-  EXPECT_EQ(gameDirectory, "C:\\GAME");
+  EXPECT_EQ(ParseCommandLine({"c:\\gAme"}), std::nullopt);
+  EXPECT_EQ(gameDirectory, "c:\\gAme");
   // "/tmp" is not made of option letters and names a directory.
   ResetOptions();
   EXPECT_EQ(ParseCommandLine({"/tmp", "/t"}), std::nullopt);
-  EXPECT_EQ(gameDirectory, "/TMP");
+  EXPECT_EQ(gameDirectory, "/tmp");
   EXPECT_TRUE(optNoTitle);
   // A further "/" makes a directory even when it does not exist.
   ResetOptions();
   EXPECT_EQ(ParseCommandLine({"/no/such/place"}), std::nullopt);
-  EXPECT_EQ(gameDirectory, "/NO/SUCH/PLACE");
+  EXPECT_EQ(gameDirectory, "/no/such/place");
   // Option letters only: options, even if such a directory existed.
   ResetOptions();
   EXPECT_EQ(ParseCommandLine({"/bat"}), std::nullopt);

@@ -5,6 +5,7 @@
 #include "support/resource_fixture.h"
 #include "support/test_exit.h"
 #include "util/program_settings.h"
+#include "util/strings.h"
 
 namespace hullcat {
 namespace {
@@ -88,8 +89,27 @@ TEST(Startup, GameDirectoryGetsItsDelimiter) {
   gameDirectory = state.dir().path() + "NONE";
   auto result = test::ExpectProgramExit([] { CheckGameDirectory(); });
   EXPECT_EQ(result.code, 1);
-  EXPECT_EQ(result.output,
-            "The specified game directory, '" + state.dir().path() + "NONE/', does not exist.\n");
+  EXPECT_EQ(result.output, "The specified game directory, '" + UpperCaseText(state.dir().path()) +
+                               "NONE/', does not exist.\n");
+}
+
+// A file where the directory belongs is named as such, however it is spelled.
+TEST(Startup, GameDirectoryMessages) {
+  test::ResourceState state;
+  state.dir().Write("hullspec.dat", "x");
+  const std::string shown = UpperCaseText(state.dir().path());
+  struct Case {
+    std::string given, message;
+  };
+  for (const Case& c : {Case{"hullspec.dat", "HULLSPEC.DAT/', is not a directory."},
+                        Case{"HULLSPEC.DAT", "HULLSPEC.DAT/', is not a directory."},
+                        Case{"hullspec.dat/", "HULLSPEC.DAT/', is not a directory."}}) {
+    gameDirectory = state.dir().path() + c.given;
+    auto result = test::ExpectProgramExit([] { CheckGameDirectory(); });
+    EXPECT_EQ(result.code, 1) << c.given;
+    EXPECT_EQ(result.output, "The specified game directory, '" + shown + c.message + "\n")
+        << c.given;
+  }
 }
 
 }  // namespace
