@@ -10,6 +10,7 @@
 #include "graphics/viewport.h"
 #include "hullfunc/function_queries.h"
 #include "shiplist/ship_details.h"
+#include "util/program_settings.h"
 
 namespace hullcat {
 
@@ -25,6 +26,9 @@ constexpr uint8_t kHeadingColor = 15;
 constexpr uint8_t kValueColor = 3;
 constexpr uint8_t kNameColor = 15;
 constexpr uint8_t kCanBuildColor = 3;
+// In black and white the green is a grey nearer the panel's than black is: the
+// races that can build are white there, so that they still stand out.
+constexpr uint8_t kCanBuildMonoColor = 15;
 constexpr uint8_t kCannotBuildColor = 0;
 
 struct Label {
@@ -138,7 +142,8 @@ void DrawRaces(const ShipDetailTexts& t) {
     const int column = (p - 1) / kRacesPerColumn;
     const int row = (p - 1) % kRacesPerColumn;
     raceCanBuild[p] = race.canBuild;
-    pen.drawColor = race.canBuild ? kCanBuildColor : kCannotBuildColor;
+    const uint8_t canBuildColor = optMono ? kCanBuildMonoColor : kCanBuildColor;
+    pen.drawColor = race.canBuild ? canBuildColor : kCannotBuildColor;
     DrawTextField(kRaceColumnX[column], kRacesTop + row * kRaceRowHeight, kRaceColumnWidth[column],
                   race.adjective);
   }

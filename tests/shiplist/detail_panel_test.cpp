@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "config/host_stores.h"
 #include "graphics/draw_state.h"
 #include "graphics/drawing.h"
+#include "graphics/palette.h"
 #include "graphics/text.h"
 #include "graphics/text_trace.h"
 #include "hullfunc/assignment_store.h"
@@ -19,6 +22,7 @@
 #include "support/ship_list_fixture.h"
 #include "support/small_screen.h"
 #include "support/test_font.h"
+#include "util/program_settings.h"
 
 namespace hullcat {
 namespace {
@@ -147,6 +151,42 @@ TEST_F(DetailPanelTest, ValuesOfOneHull) {
   // and no picture leaves the frame empty.
   EXPECT_EQ(screen_->at(471, 60), kPanelColor);
   EXPECT_EQ(screen_->at(300, 60), kPanelColor);
+}
+
+// In black and white every colour shows as its grey: the races that can build, the
+// one thing their colour tells, stand further from the panel's grey than the races
+// that cannot.
+TEST_F(DetailPanelTest, RacesThatCanBuildStandOutInBlackAndWhite) {
+  ShipListFixture fixture({kFrigate});
+  fixture.SetTrueHulls(1, {1});
+  OpenScreen();
+  optMono = true;
+  ShowShipDetails(1);
+  optMono = false;
+  auto colorOf = [](const Lines& lines, const std::string& race) {
+    for (const std::string& line : lines) {
+      if (line.size() > race.size() &&
+          line.compare(line.size() - race.size() - 1, std::string::npos, " " + race) == 0) {
+        std::istringstream fields(line);
+        int x = 0, y = 0, font = 0, color = 0;
+        fields >> x >> y >> font >> color;
+        return color;
+      }
+    }
+    return -1;
+  };
+  const Lines lines = Trace();
+  const int canBuild = colorOf(lines, "Race1");
+  const int cannotBuild = colorOf(lines, "Race2");
+  ASSERT_GE(canBuild, 0);
+  ASSERT_GE(cannotBuild, 0);
+  auto grey = [](int color) {
+    const Rgb& rgb = uiPalette[color];
+    return (rgb.red + 2 * rgb.green + rgb.blue) / 4;
+  };
+  const int panel = grey(kPanelColor);
+  EXPECT_GT(std::abs(grey(canBuild) - panel), std::abs(grey(cannotBuild) - panel))
+      << "can build: colour " << canBuild << ", cannot: colour " << cannotBuild;
 }
 
 TEST_F(DetailPanelTest, LabelsFollowTheConfiguration) {
