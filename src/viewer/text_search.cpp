@@ -22,6 +22,13 @@ int MarkMatches(TextDocument& document, std::string_view key, int topLine) {
   return found;
 }
 
+int MarkMatchesAfter(TextDocument& document, std::string_view key, int foundLine) {
+  const int first = MarkMatches(document, key, 1);
+  if (first == 0) return 0;
+  const int next = NextMatchLine(document, foundLine);
+  return next != 0 ? next : first;
+}
+
 int NextMatchLine(const TextDocument& document, int topLine) {
   for (int n = topLine + 1; n <= document.lineCount(); ++n) {
     if (document.MatchColumn(n) != 0) return n;

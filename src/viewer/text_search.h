@@ -1,6 +1,8 @@
 // Searching a viewer's text: every line gets the column of the key in it (letters
 // compared without regard to case), and the line to show is the first match at or
 // after the top line, else the first match of the whole text (the search wraps).
+// Searching again for the text just found goes on after the line it found (and
+// wraps), so that repeated searches step through every match.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +18,10 @@ constexpr int kViewColumns = 80;
 // Sets the match column of every line (0 where the key is not found) and gives the
 // line to show, or 0 when no line holds the key (or the key is empty).
 int MarkMatches(TextDocument& document, std::string_view key, int topLine);
+
+// MarkMatches for a repeated search: the line to show is the first match after
+// `foundLine`, else the first match of the whole text; 0 when no line holds the key.
+int MarkMatchesAfter(TextDocument& document, std::string_view key, int foundLine);
 
 // The first line after `topLine` with a match, or 0.
 int NextMatchLine(const TextDocument& document, int topLine);

@@ -78,14 +78,28 @@ void ReportTruncation(LoadStop stop, int lineCount) {
   MessageBox(CutString(text, kMaxTruncationMessageLength), "");
 }
 
-// Asks for the text, marks its matches and has the window show the line found.
-void Search(TextDocument& document, const TextViewWindow& window) {
+// The last search of this showing of the text that found something: its key (upper
+// case) and the line it showed.
+struct FoundMatch {
+  std::string key;
+  int line = 0;
+};
+
+// Asks for the text, marks its matches and has the window show the line found: the
+// first from the top line, or, searching again for the text just found, the next
+// after the line found.
+void Search(TextDocument& document, const TextViewWindow& window, FoundMatch& found) {
   if (!InputBox(viewerSearchText, kMaxViewerSearchLength, "Search",
                 "Enter Search Text:", kSearchBoxWidth, 0) ||
       viewerSearchText.empty()) {
     return;
   }
-  if (const int line = MarkMatches(document, viewerSearchText, window.topLine); line != 0) {
+  const std::string key = UpperCaseText(CutString(viewerSearchText, kMaxSearchKeyLength));
+  const bool again = found.line != 0 && key == found.key;
+  const int line = again ? MarkMatchesAfter(document, key, found.line)
+                         : MarkMatches(document, key, window.topLine);
+  found = {key, line};
+  if (line != 0) {
     PostCommand(cmViewShowMatch, static_cast<int16_t>(line));
   } else {
     MessageBox("Search text not found.", "Search");
@@ -94,11 +108,12 @@ void Search(TextDocument& document, const TextViewWindow& window) {
 
 void RunViewer(TextDocument& document, TextViewWindow* window) {
   OpenWindow(window, true);
+  FoundMatch found;
   Event event;
   for (;;) {
     GetEvent(0, event);
     if (event.kind != evCommand) continue;
-    if (event.code == cmViewSearch) Search(document, *window);
+    if (event.code == cmViewSearch) Search(document, *window, found);
     if (event.code == cmCancel) break;
   }
   CloseWindowDeferred();

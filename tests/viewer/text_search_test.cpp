@@ -61,6 +61,18 @@ TEST_F(TextSearchTest, TheNextMatchIsBelowTheTopLine) {
   EXPECT_EQ(NextMatchLine(document, 3), 0);
 }
 
+TEST_F(TextSearchTest, ARepeatedSearchGoesOnAfterTheLineItFoundAndWraps) {
+  Load("abc\nx\nabc\nx\nabc");
+  struct Case {
+    int found, shown;
+  };
+  const Case cases[] = {{1, 3}, {3, 5}, {5, 1}, {2, 3}};
+  for (const Case& c : cases)
+    EXPECT_EQ(MarkMatchesAfter(document, "ABC", c.found), c.shown) << "after " << c.found;
+  EXPECT_EQ(MarkMatchesAfter(document, "zzz", 1), 0);
+  EXPECT_EQ(Columns(), (std::vector<int>{0, 0, 0, 0, 0}));
+}
+
 TEST_F(TextSearchTest, TheViewMovesSidewaysOnlyAsFarAsAMatchNeeds) {
   struct Case {
     int leftColumn, matchColumn, column;

@@ -167,6 +167,43 @@ TEST_F(TextViewerTest, TheSearchTextIsOfferedAgainAndATextNotFoundIsSaid) {
   EXPECT_FALSE(devices().RanDry());
 }
 
+// Searching again for the text just found steps on to the next match, also from a
+// match on the last page (where the top line cannot reach it), and wraps to the
+// first; the first search of the text keeps its rule (from the top line).
+TEST_F(TextViewerTest, ARepeatedSearchStepsThroughEveryMatchAndWraps) {
+  dir.Write("t.doc", "first\nabc one\n" + NumberedLines(30) + "abc two\n" + NumberedLines(60) +
+                         "abc three\n" + NumberedLines(3));
+  struct Case {
+    int searches;
+    const char* topRow;  // nullptr: the match is on the last page (72 to 97), in row 22
+  };
+  const Case cases[] = {{1, "abc one"}, {2, "abc two"}, {3, nullptr}, {4, "abc one"}};
+  for (const Case& c : cases) {
+    screen.reset();
+    screen = std::make_unique<test::DialogScreen>();
+    viewerSearchText.clear();
+    Keys({'S'});
+    Type("ABC");
+    Keys({kbEnter});
+    for (int i = 1; i < c.searches; ++i)
+      Keys({'S', kbEnter});  // the box offers the text just found
+    Keys({kbEsc});
+    ViewTextFile(dir.File("t.doc"));
+    const std::vector<std::string> rows = Rows();
+    std::string top;
+    for (const std::string& row : rows) {
+      if (row.rfind("0:", 0) == 0) top = row.substr(2);
+    }
+    if (c.topRow != nullptr) {
+      EXPECT_EQ(top, c.topRow) << c.searches << " searches";
+    } else {
+      EXPECT_NE(std::find(rows.begin(), rows.end(), "22:abc three"), rows.end())
+          << c.searches << " searches";
+    }
+    EXPECT_TRUE(devices().ScriptDone()) << c.searches << " searches";
+  }
+}
+
 TEST_F(TextViewerTest, TheLastPageShowsTheMatchFoundOnIt) {
   dir.Write("t.doc", NumberedLines(100) + "zz here\n");
   Keys({'S'});
