@@ -1,5 +1,7 @@
 #include "shell/command_line.h"
 
+#include <algorithm>
+
 #include "platform/host/console.h"
 #include "platform/host/dos_files.h"
 #include "platform/host/runtime.h"
@@ -57,6 +59,87 @@ bool IsDirectoryArgument(const std::string& argument) {
   return IsDirectory(argument) || argument.find('/', 1) != std::string::npos;
 }
 
+// The long options seen so far, checked together once all arguments are read.
+struct LongOptions {
+  std::optional<std::string> format;
+  std::optional<std::string> output;
+  std::optional<std::string> table;
+};
+
+constexpr const char* kEndOfOptions = "--";
+constexpr const char* kSeeHelp = " (see hullcat --help)";
+
+bool IsLongOption(const std::string& argument) {
+  return argument.size() > 2 && argument[0] == '-' && argument[1] == '-';
+}
+
+std::string JoinedTableNames() {
+  std::string joined;
+  const auto& names = exporting::CsvTableNames();
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) joined += i + 1 == names.size() ? " or " : ", ";
+    joined += names[i];
+  }
+  return joined;
+}
+
+// Acts on the long option arguments[at] (and takes its value from the next argument
+// when it has none of its own). Gives the complaint, empty when it was right.
+std::string ApplyLongOption(const std::vector<std::string>& arguments, size_t& at,
+                            LongOptions& options, CommandLine& result) {
+  const std::string& argument = arguments[at];
+  const size_t equals = argument.find('=');
+  const std::string name = argument.substr(2, equals == std::string::npos ? std::string::npos
+                                                                          : equals - 2);
+  std::optional<std::string> value;
+  if (equals != std::string::npos) value = argument.substr(equals + 1);
+  const std::string shown = "--" + name;
+
+  if (name == "help" || name == "version") {
+    if (value) return "option '" + shown + "' takes no value" + kSeeHelp;
+    (name == "help" ? result.help : result.version) = true;
+    return {};
+  }
+  std::optional<std::string>* slot = nullptr;
+  if (name == "export") slot = &options.format;
+  if (name == "output") slot = &options.output;
+  if (name == "table") slot = &options.table;
+  if (slot == nullptr) return "unrecognized option '" + shown + "'" + kSeeHelp;
+  if (!value) {
+    if (at + 1 >= arguments.size()) return "option '" + shown + "' needs a value" + kSeeHelp;
+    value = arguments[++at];
+  }
+  *slot = *value;
+  return {};
+}
+
+// Checks the long options together and makes the export request of them.
+std::string FinishLongOptions(const LongOptions& options, CommandLine& result) {
+  if (!options.format) {
+    if (options.output) return std::string("--output needs --export") + kSeeHelp;
+    if (options.table) return std::string("--table needs --export=csv") + kSeeHelp;
+    return {};
+  }
+  exporting::ExportRequest request;
+  const auto format = exporting::ExportFormatFromName(*options.format);
+  if (!format) return "unknown export format '" + *options.format + "'; use csv, json or html";
+  request.format = *format;
+  if (options.output) {
+    if (options.output->empty()) return std::string("--output needs a file name") + kSeeHelp;
+    request.output = *options.output == "-" ? std::string() : *options.output;
+  }
+  if (options.table) {
+    if (request.format != exporting::ExportFormat::kCsv)
+      return std::string("--table needs --export=csv") + kSeeHelp;
+    const auto& names = exporting::CsvTableNames();
+    if (std::find(names.begin(), names.end(), *options.table) == names.end())
+      return "unknown table '" + *options.table + "'; use " + JoinedTableNames();
+    request.table = *options.table;
+  }
+  result.exportRequest = request;
+  return {};
+}
+
 // Acts on the characters of one option argument; gives the offending parameter.
 std::optional<std::string> ApplyOptions(const std::string& argument) {
   std::string letters = argument.substr(1);
@@ -92,23 +175,41 @@ std::optional<std::string> ApplyOptions(const std::string& argument) {
 
 }  // namespace
 
-std::optional<std::string> ParseCommandLine(const std::vector<std::string>& arguments) {
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine result;
+  LongOptions longOptions;
   bool haveDirectory = false;
-  for (const std::string& full : arguments) {
-    std::string argument = CutString(full, kMaxArgumentLength);
-    bool isOption = !argument.empty() && (argument[0] == '-' || argument[0] == '/') &&
-                    !IsDirectoryArgument(argument);
-    if (isOption) {
-      if (auto offending = ApplyOptions(argument)) return offending;
+  bool optionsEnded = false;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& full = arguments[i];
+    if (!optionsEnded && full == kEndOfOptions) {
+      optionsEnded = true;
       continue;
     }
-    if (haveDirectory) return argument;
+    if (!optionsEnded && IsLongOption(full)) {
+      result.error = ApplyLongOption(arguments, i, longOptions, result);
+      if (!result.error.empty()) return result;
+      continue;
+    }
+    std::string argument = CutString(full, kMaxArgumentLength);
+    bool isOption = !optionsEnded && !argument.empty() &&
+                    (argument[0] == '-' || argument[0] == '/') && !IsDirectoryArgument(argument);
+    if (isOption) {
+      result.offending = ApplyOptions(argument);
+      if (result.offending) return result;
+      continue;
+    }
+    if (haveDirectory) {
+      result.offending = argument;
+      return result;
+    }
     haveDirectory = true;
     // A path keeps its full length and its case: cut or upper-cased, it could name
     // another directory.
     gameDirectory = full;
   }
-  return std::nullopt;
+  result.error = FinishLongOptions(longOptions, result);
+  return result;
 }
 
 std::string UsageText(const std::string& parameter) {
@@ -130,6 +231,27 @@ std::string UsageText(const std::string& parameter) {
   line("/a\t\tIgnore additional resource files (vn-res.cfg)");
   line("/t\t\tSkip title banner");
   return text;
+}
+
+std::string HelpText() {
+  std::string text = UsageText("?");
+  auto line = [&](const std::string& s) { text += s + "\n"; };
+  line("");
+  line("Long options:");
+  line("--export=FORMAT  write the ship list as FORMAT (csv, json or html) and end");
+  line("                 without opening a window");
+  line("--output=FILE    write the export to FILE instead of standard output");
+  line("--table=TABLE    the table of a CSV export (default " +
+       exporting::CsvTableNames().front() + "):");
+  line("                 " + JoinedTableNames());
+  line("--help           show this text and end");
+  line("--version        show the version and end");
+  return text;
+}
+
+std::string VersionText() {
+  return std::string("hullcat (Vantor Hullcat) ") + (kProgramVersion + 1) + "\n" +
+         kRightsNoticeLine + "\n";
 }
 
 void ShowUsage(const std::string& parameter) {

@@ -20,12 +20,14 @@
 #include "platform/host/clock.h"
 #include "platform/host/console.h"
 #include "platform/host/dos_files.h"
+#include "platform/host/output_files.h"
 #include "platform/host/process.h"
 #include "platform/host/quit_request.h"
 #include "platform/host/runtime.h"
 #include "shell/command_line.h"
 #include "shell/data_directory.h"
 #include "shell/exit_handler.h"
+#include "shell/export_run.h"
 #include "shell/hook_setup.h"
 #include "shell/keypad_hook.h"
 #include "shell/main_loop.h"
@@ -46,6 +48,8 @@ namespace {
 constexpr int kMissingDirectoryExitCode = 1;
 
 constexpr int kBadSettingExitCode = 1;
+
+constexpr int kBadLongOptionExitCode = 1;
 
 bool titleShown = false;
 uint32_t startTicks = 0;
@@ -140,6 +144,38 @@ void LoadExtraResources() {
   delete list;
 }
 
+void OpenResourceFiles() {
+  OpenMainResources();
+  if (!optNoExtraResources) LoadExtraResources();
+}
+
+void LoadShipListFiles() {
+  // Race names.
+  LoadRaceNames();
+
+  // Hulls and their classes.
+  LoadHullSpecs();
+  ClassifyHulls();
+
+  // Engines, beams, torpedo systems and the truehull table.
+  LoadComponentSpecs();
+
+  // Short names.
+  LoadShortNames();
+
+  // Race mapping.
+  LoadRaceMapping();
+}
+
+void LoadHostSettingsAndFunctions(bool interactive) {
+  // Host configuration.
+  ReadHostConfiguration(interactive);
+
+  // Hull functions.
+  InitHullFunctions();
+  LoadHullFunctions();
+}
+
 void Shutdown() {
   DoneGraphics();
   delete theResources;
@@ -169,7 +205,17 @@ void RunHullcat(int argc, char** argv) {
 
   // Command line.
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  if (auto offending = ParseCommandLine(arguments)) ShowUsage(*offending);
+  const CommandLine commandLine = ParseCommandLine(arguments);
+  if (commandLine.offending) ShowUsage(*commandLine.offending);
+  if (!commandLine.error.empty()) {
+    platform::WriteErrorLine("hullcat: " + commandLine.error);
+    platform::Halt(kBadLongOptionExitCode);
+  }
+  if (commandLine.help || commandLine.version) {
+    platform::ConsoleWrite(commandLine.help ? HelpText() : VersionText());
+    platform::Halt(0);
+  }
+  if (commandLine.exportRequest) RunExport(*commandLine.exportRequest);
 
   // Game directory.
   CheckGameDirectory();
@@ -185,24 +231,10 @@ void RunHullcat(int argc, char** argv) {
   startTicks = platform::BiosTicks();
 
   // Resource files.
-  OpenMainResources();
-  if (!optNoExtraResources) LoadExtraResources();
+  OpenResourceFiles();
 
-  // Race names.
-  LoadRaceNames();
-
-  // Hulls and their classes.
-  LoadHullSpecs();
-  ClassifyHulls();
-
-  // Engines, beams, torpedo systems and the truehull table.
-  LoadComponentSpecs();
-
-  // Short names.
-  LoadShortNames();
-
-  // Race mapping.
-  LoadRaceMapping();
+  // Race names, hulls, components, truehull table, short names, race mapping.
+  LoadShipListFiles();
 
   // Graphics.
   InitGraphics(titleShown, startTicks);
@@ -220,12 +252,8 @@ void RunHullcat(int argc, char** argv) {
   // Main window.
   BuildMainWindow();
 
-  // Host configuration.
-  ReadHostConfiguration(true);
-
-  // Hull functions.
-  InitHullFunctions();
-  LoadHullFunctions();
+  // Host configuration and hull functions.
+  LoadHostSettingsAndFunctions(true);
 
   // Main loop.
   RunMainLoop();

@@ -10,6 +10,15 @@ namespace hullcat {
 void CheckGameDirectory();
 void OpenMainResources();
 void LoadExtraResources();
+
+// The loading steps of the start-up, in their order, for the program and the export:
+// the main and (unless /a) the extra resource files; race names, hulls and their
+// classes, components and truehull table, short names, race mapping; the host
+// configuration (asking its questions only when `interactive`) and the hull
+// functions.
+void OpenResourceFiles();
+void LoadShipListFiles();
+void LoadHostSettingsAndFunctions(bool interactive);
 void Shutdown();
 
 // Applies the host settings of the run-time (HULLCAT_HEAP_LIMIT) and takes the

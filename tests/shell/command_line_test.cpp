@@ -30,33 +30,33 @@ TEST(CommandLine, OffendingParameters) {
            {{"/TV"}, std::nullopt},
        }) {
     ResetOptions();
-    EXPECT_EQ(ParseCommandLine(c.args), c.offending) << testing::PrintToString(c.args);
+    EXPECT_EQ(ParseCommandLine(c.args).offending, c.offending) << testing::PrintToString(c.args);
   }
 }
 
 TEST(CommandLine, OptionLettersSetTheirFlags) {
   ResetOptions();
-  EXPECT_EQ(ParseCommandLine({"/wx", "-VbA/t"}), std::nullopt);
+  EXPECT_EQ(ParseCommandLine({"/wx", "-VbA/t"}).offending, std::nullopt);
   EXPECT_TRUE(optWindows && optForce256 && optVga16 && optMono && optNoExtraResources &&
               optNoTitle);
 }
 
 TEST(CommandLine, DirectoryKeepsItsSpellingAndAbsolutePathsAreDirectories) {
   ResetOptions();
-  EXPECT_EQ(ParseCommandLine({"c:\\gAme"}), std::nullopt);
+  EXPECT_EQ(ParseCommandLine({"c:\\gAme"}).offending, std::nullopt);
   EXPECT_EQ(gameDirectory, "c:\\gAme");
   // "/tmp" is not made of option letters and names a directory.
   ResetOptions();
-  EXPECT_EQ(ParseCommandLine({"/tmp", "/t"}), std::nullopt);
+  EXPECT_EQ(ParseCommandLine({"/tmp", "/t"}).offending, std::nullopt);
   EXPECT_EQ(gameDirectory, "/tmp");
   EXPECT_TRUE(optNoTitle);
   // A further "/" makes a directory even when it does not exist.
   ResetOptions();
-  EXPECT_EQ(ParseCommandLine({"/no/such/place"}), std::nullopt);
+  EXPECT_EQ(ParseCommandLine({"/no/such/place"}).offending, std::nullopt);
   EXPECT_EQ(gameDirectory, "/no/such/place");
   // Option letters only: options, even if such a directory existed.
   ResetOptions();
-  EXPECT_EQ(ParseCommandLine({"/bat"}), std::nullopt);
+  EXPECT_EQ(ParseCommandLine({"/bat"}).offending, std::nullopt);
   EXPECT_TRUE(optMono && optNoExtraResources && optNoTitle);
   EXPECT_EQ(gameDirectory, "");
 }

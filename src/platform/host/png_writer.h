@@ -11,6 +11,9 @@ namespace hullcat::platform {
 // Writes 8-bit RGB pixels (width * height * 3 bytes) as a PNG; false on failure.
 bool WriteRgbPng(const std::string& path, int width, int height, const uint8_t* rgb);
 
+// The bytes of a PNG of 8-bit RGB pixels; empty on failure.
+std::string EncodeRgbPng(int width, int height, const uint8_t* rgb);
+
 // Writes a frame; false on failure or for an empty frame.
 bool WriteFramePng(const std::string& path, const Frame& frame);
 
