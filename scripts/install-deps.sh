@@ -12,6 +12,9 @@ packages=(
   # A private X server and a driver of its pointer and keys, for the tests (and the
   # idle measure) of the real window.
   xvfb xauth xdotool libx11-dev
+  # Python with a JSON Schema validator and a headless browser, for the tests of the
+  # export's files and its web page.
+  python3 python3-jsonschema chromium
   # clang with libFuzzer and its sanitizers, for `make fuzz`.
   clang libclang-rt-14-dev
 )

@@ -70,9 +70,9 @@ struct Table {
 };
 
 struct Document {
-  std::string title;       // the web page's title
-  std::string format;      // names the JSON document's layout
-  int formatVersion = 1;   // its version
+  std::string title;      // the web page's title
+  std::string format;     // names the JSON document's layout
+  int formatVersion = 1;  // its version
   std::vector<Table> tables;
 
   // The table of that name; nullptr when there is none.

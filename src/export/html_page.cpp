@@ -88,8 +88,7 @@ void AppendRowsTable(std::string& out, const Table& table) {
   for (const Column& column : table.columns) {
     if ((column.presence & kInPage) == 0) continue;
     out += std::string("<th scope=\"col\" data-kind=\"") + KindName(column.kind) + "\"" +
-           Attribute("data-name", column.name) + ">" + HtmlText(ExportText(column.title)) +
-           "</th>";
+           Attribute("data-name", column.name) + ">" + HtmlText(ExportText(column.title)) + "</th>";
   }
   out += "</tr></thead>\n<tbody>\n";
   for (size_t r = 0; r < table.rows.size(); ++r) {
@@ -152,8 +151,7 @@ std::string BuildHtmlPage(const Document& document) {
   const std::string title = HtmlText(ExportText(document.title));
   std::string out = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
   out += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
-  out += std::string("<meta http-equiv=\"Content-Security-Policy\" content=\"") + kPolicy +
-         "\">\n";
+  out += std::string("<meta http-equiv=\"Content-Security-Policy\" content=\"") + kPolicy + "\">\n";
   out += "<title>" + title + "</title>\n<style>\n" + kPageStyle + "</style>\n</head>\n<body>\n";
   out += "<h1>" + title + "</h1>\n<nav><ul>\n";
   for (const Table& table : document.tables) {

@@ -117,8 +117,8 @@ Table RaceTable() {
                    {"adjective", "Adjective", CellKind::kText},
                    {"race", "Race", CellKind::kInteger}};
   for (int s = 1; s <= kTrueHullSlots; ++s)
-    table.columns.push_back({"slot_" + IntToString(s), "Slot " + IntToString(s),
-                             CellKind::kInteger});
+    table.columns.push_back(
+        {"slot_" + IntToString(s), "Slot " + IntToString(s), CellKind::kInteger});
   for (int p = 1; p <= kPlayerCount; ++p) {
     const PlayerNames& names = playerNames[p];
     std::vector<Cell> row = {Cell::Integer(p), Cell::Text(names.longName),
@@ -159,8 +159,7 @@ Table HostTable(const std::string& program) {
   table.name = "host";
   table.title = "Host settings";
   table.single = true;
-  table.columns = {{"program", "Program", CellKind::kText},
-                   {"host_type", "Host", CellKind::kText}};
+  table.columns = {{"program", "Program", CellKind::kText}, {"host_type", "Host", CellKind::kText}};
   table.rows.push_back({Cell::Text(program), Cell::Text(HostTypeName())});
   return table;
 }

@@ -27,8 +27,7 @@ Rgb8 UiColor(int index) {
 
 bool PictureToRgb(const Picture& picture, RgbPicture& out) {
   PictureLayout layout;
-  if (!ParsePicture(picture, true, layout) || layout.width <= 0 || layout.height <= 0)
-    return false;
+  if (!ParsePicture(picture, true, layout) || layout.width <= 0 || layout.height <= 0) return false;
   Rgb8 colors[256];
   for (int i = 0; i < kUiColors; ++i)
     colors[i] = UiColor(i);
@@ -49,7 +48,8 @@ bool PictureToRgb(const Picture& picture, RgbPicture& out) {
   for (int y = 0; y < layout.height; ++y) {
     const uint8_t* row = layout.rows + static_cast<size_t>(y) * layout.rowBytes;
     for (int x = 0; x < layout.width; ++x) {
-      uint8_t value = layout.colors256 ? row[x] : ((x & 1) == 0 ? row[x / 2] & 0x0F : row[x / 2] >> 4);
+      uint8_t value =
+          layout.colors256 ? row[x] : ((x & 1) == 0 ? row[x / 2] & 0x0F : row[x / 2] >> 4);
       const Rgb8& c = colors[value];
       out.rgb[at++] = c.r;
       out.rgb[at++] = c.g;

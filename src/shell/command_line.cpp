@@ -89,8 +89,8 @@ std::string ApplyLongOption(const std::vector<std::string>& arguments, size_t& a
                             LongOptions& options, CommandLine& result) {
   const std::string& argument = arguments[at];
   const size_t equals = argument.find('=');
-  const std::string name = argument.substr(2, equals == std::string::npos ? std::string::npos
-                                                                          : equals - 2);
+  const std::string name =
+      argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
   std::optional<std::string> value;
   if (equals != std::string::npos) value = argument.substr(equals + 1);
   const std::string shown = "--" + name;
@@ -241,8 +241,8 @@ std::string HelpText() {
   line("--export=FORMAT  write the ship list as FORMAT (csv, json or html) and end");
   line("                 without opening a window");
   line("--output=FILE    write the export to FILE instead of standard output");
-  line("--table=TABLE    the table of a CSV export (default " +
-       exporting::CsvTableNames().front() + "):");
+  line("--table=TABLE    the table of a CSV export (default " + exporting::CsvTableNames().front() +
+       "):");
   line("                 " + JoinedTableNames());
   line("--help           show this text and end");
   line("--version        show the version and end");

@@ -23,8 +23,8 @@ struct CommandLine {
   std::optional<std::string> offending;
   // A long option was wrong: this one line says how (exit code 1).
   std::string error;
-  bool help = false;     // --help
-  bool version = false;  // --version
+  bool help = false;                                      // --help
+  bool version = false;                                   // --version
   std::optional<exporting::ExportRequest> exportRequest;  // --export=...
 };
 

@@ -2,6 +2,8 @@
 // program from there: it finds its data files in ../share/hullcat.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "e2e/hullcat_e2e.h"
@@ -17,13 +19,19 @@ TEST(InstallE2e, InstalledProgramFindsItsSharedData) {
       RunProgram(CMAKE_COMMAND, {"--install", kBuildDir, "--prefix", "/opt/hullcat"}, install);
   ASSERT_EQ(installed.exitCode, 0) << installed.out << installed.err;
   const std::string prefix = "opt/hullcat/";
+  // These files and no others: the export, too, is the program itself.
+  std::set<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(stage.path()))
+    if (!entry.is_directory()) files.insert(entry.path().string().substr(stage.path().size()));
+  std::set<std::string> expected;
   for (const char* file :
        {"bin/hullcat", "lib/hullcat/hullcat-sdl.so", "share/hullcat/HULLCAT.RES",
         "share/hullcat/hullcat.doc", "share/hullcat/title.vn", "share/hullcat/names.vn",
         "share/man/man6/hullcat.6", "share/applications/hullcat.desktop",
         "share/icons/hicolor/64x64/apps/hullcat.png"}) {
-    EXPECT_TRUE(stage.Exists(prefix + file)) << file;
+    expected.insert(prefix + file);
   }
+  EXPECT_EQ(files, expected);
   EXPECT_NE(ReadFileBytes(stage.File(prefix + "share/man/man6/hullcat.6")).find(".TH HULLCAT 6"),
             std::string::npos);
 
@@ -38,6 +46,11 @@ TEST(InstallE2e, InstalledProgramFindsItsSharedData) {
   EXPECT_EQ(r.out.find("FATAL"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("Loading main data files..."), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Thank you for using"), std::string::npos) << r.out;
+
+  // The installed program exports the built-in list from its shared data.
+  r = RunProgram(stage.File(prefix + "bin/hullcat"), {"--export=csv", "--table=engines"}, run);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("id,name\r\n1,", 0), 0u) << r.out;
 
   // The window module comes from ../lib/hullcat: without a display the window back
   // end itself (not the module loader) says why there is no window.

@@ -61,6 +61,97 @@ TEST(CommandLine, DirectoryKeepsItsSpellingAndAbsolutePathsAreDirectories) {
   EXPECT_EQ(gameDirectory, "");
 }
 
+TEST(CommandLine, LongOptionsOfTheExport) {
+  using exporting::ExportFormat;
+  struct Case {
+    std::vector<std::string> args;
+    ExportFormat format;
+    std::string output, table;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"--export=csv"}, ExportFormat::kCsv, "", ""},
+           {{"--export", "json", "game"}, ExportFormat::kJson, "", ""},
+           {{"--export=html", "--output=Ships.HTML"}, ExportFormat::kHtml, "Ships.HTML", ""},
+           {{"--output", "out.csv", "--export=csv", "--table=races"},
+            ExportFormat::kCsv,
+            "out.csv",
+            "races"},
+           {{"--export=csv", "--output=-"}, ExportFormat::kCsv, "", ""},
+           {{"--export=json", "--export=csv", "--table", "hulls"}, ExportFormat::kCsv, "", "hulls"},
+       }) {
+    ResetOptions();
+    const CommandLine line = ParseCommandLine(c.args);
+    const std::string shown = testing::PrintToString(c.args);
+    EXPECT_EQ(line.offending, std::nullopt) << shown;
+    EXPECT_EQ(line.error, "") << shown;
+    ASSERT_TRUE(line.exportRequest.has_value()) << shown;
+    EXPECT_EQ(line.exportRequest->format, c.format) << shown;
+    EXPECT_EQ(line.exportRequest->output, c.output) << shown;
+    EXPECT_EQ(line.exportRequest->table, c.table) << shown;
+  }
+  // The directory beside them keeps its meaning.
+  ResetOptions();
+  EXPECT_TRUE(ParseCommandLine({"mygame", "--export=csv", "/a"}).exportRequest.has_value());
+  EXPECT_EQ(gameDirectory, "MYGAME");
+  EXPECT_TRUE(optNoExtraResources);
+}
+
+TEST(CommandLine, WrongLongOptionsGiveOneLine) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"--export=xml"}, "unknown export format 'xml'; use csv, json or html"},
+           {{"--export=CSV"}, "unknown export format 'CSV'; use csv, json or html"},
+           {{"--export"}, "option '--export' needs a value (see hullcat --help)"},
+           {{"--export="}, "unknown export format ''; use csv, json or html"},
+           {{"--output=x.csv"}, "--output needs --export (see hullcat --help)"},
+           {{"--table=hulls"}, "--table needs --export=csv (see hullcat --help)"},
+           {{"--export=json", "--table=hulls"}, "--table needs --export=csv (see hullcat --help)"},
+           {{"--export=csv", "--table=ships"},
+            "unknown table 'ships'; use hulls, races, engines, beams, torpedoes or host"},
+           {{"--export=csv", "--output="}, "--output needs a file name (see hullcat --help)"},
+           {{"--colour"}, "unrecognized option '--colour' (see hullcat --help)"},
+           {{"--help=me"}, "option '--help' takes no value (see hullcat --help)"},
+           {{"--version", "--frobnicate", "a"},
+            "unrecognized option '--frobnicate' (see hullcat --help)"},
+       }) {
+    ResetOptions();
+    const CommandLine line = ParseCommandLine(c.args);
+    EXPECT_EQ(line.error, c.error) << testing::PrintToString(c.args);
+    EXPECT_FALSE(line.exportRequest.has_value()) << testing::PrintToString(c.args);
+  }
+}
+
+TEST(CommandLine, HelpVersionAndTheEndOfOptions) {
+  ResetOptions();
+  CommandLine line = ParseCommandLine({"--help"});
+  EXPECT_TRUE(line.help && !line.version && line.error.empty());
+  line = ParseCommandLine({"/t", "--version"});
+  EXPECT_TRUE(line.version && optNoTitle);
+  // After "--" every argument is the directory, even one that looks like an option.
+  ResetOptions();
+  line = ParseCommandLine({"--", "/t"});
+  EXPECT_EQ(line.offending, std::nullopt);
+  EXPECT_EQ(gameDirectory, "/T");
+  EXPECT_FALSE(optNoTitle);
+  ResetOptions();
+  EXPECT_EQ(ParseCommandLine({"--", "-x", "--help"}).offending, "--help");
+  // One-letter options that begin with "-" and "/" and hold a "-" stay offending.
+  ResetOptions();
+  EXPECT_EQ(ParseCommandLine({"-t-"}).offending, "t-");
+  EXPECT_EQ(ParseCommandLine({"/--export=csv"}).offending, "--export=csv");
+
+  const std::string help = HelpText();
+  EXPECT_EQ(help.rfind(UsageText("?"), 0), 0u);
+  for (const char* option :
+       {"--export=FORMAT", "--output=FILE", "--table=TABLE", "--help", "--version"})
+    EXPECT_NE(help.find("\n" + std::string(option) + " "), std::string::npos) << option;
+  EXPECT_EQ(VersionText(),
+            "hullcat (Vantor Hullcat) 1.1.20\n" + std::string(kRightsNoticeLine) + "\n");
+}
+
 TEST(CommandLine, UsageTextWordsAndComplaint) {
   std::string text = UsageText("?");
   EXPECT_EQ(text.find("Unknown parameter"), std::string::npos);
