@@ -5,6 +5,8 @@
 # (the shipped defaults with fuel burn, the PBP build queue and four experience
 # levels) and the hull
 # functions of docs/screenshots/hullfunc.txt, driven by docs/screenshots/tour.txt.
+# Then the export's web page of the same game (docs/export-page.png), as headless
+# Chromium shows it after the browser test has clicked through it.
 #
 # Usage: scripts/make-screenshots.sh [program]   (default: build/hullcat)
 set -euo pipefail
@@ -29,3 +31,7 @@ for shot in main-screen ship-list ship-functions; do
   cp "$work/$shot.png" "$repo/docs/$shot.png"
   echo "docs/$shot.png"
 done
+
+/usr/bin/python3 "$repo/tests/browser/check_export_page.py" "$program" --game "$work/game" \
+  --screenshot "$repo/docs/export-page.png" > /dev/null
+echo "docs/export-page.png"

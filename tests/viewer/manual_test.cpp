@@ -66,9 +66,11 @@ TEST_F(ManualTest, IsPlainTextOfEightyColumnsWithUnderlinedHeadings) {
 TEST_F(ManualTest, NamesEveryOptionAndEveryHostSetting) {
   const std::string manual = test::ReadFileBytes(kManual);
   std::set<std::string> names;
-  std::istringstream usage(UsageText("?"));
-  for (std::string line; std::getline(usage, line);)
+  std::istringstream usage(HelpText());
+  for (std::string line; std::getline(usage, line);) {
     if (line.size() > 2 && line[0] == '/') names.insert("    " + line.substr(0, 2) + " ");
+    if (line.rfind("--", 0) == 0) names.insert("    " + line.substr(0, line.find(' ')) + " ");
+  }
   const std::string call = "HostSetting(\"";
   for (const auto& entry :
        std::filesystem::recursive_directory_iterator(std::string(HULLCAT_SOURCE_DIR) + "/src")) {
