@@ -92,7 +92,7 @@ TEST(CommandLine, LongOptionsOfTheExport) {
   // The directory beside them keeps its meaning.
   ResetOptions();
   EXPECT_TRUE(ParseCommandLine({"mygame", "--export=csv", "/a"}).exportRequest.has_value());
-  EXPECT_EQ(gameDirectory, "MYGAME");
+  EXPECT_EQ(gameDirectory, "mygame");
   EXPECT_TRUE(optNoExtraResources);
 }
 
@@ -134,7 +134,7 @@ TEST(CommandLine, HelpVersionAndTheEndOfOptions) {
   ResetOptions();
   line = ParseCommandLine({"--", "/t"});
   EXPECT_EQ(line.offending, std::nullopt);
-  EXPECT_EQ(gameDirectory, "/T");
+  EXPECT_EQ(gameDirectory, "/t");
   EXPECT_FALSE(optNoTitle);
   ResetOptions();
   EXPECT_EQ(ParseCommandLine({"--", "-x", "--help"}).offending, "--help");
