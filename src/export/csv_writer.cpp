@@ -19,10 +19,16 @@ std::string FieldText(const Column& column, const Cell& cell) {
     case CellKind::kPicture:
       break;
   }
-  return ExportText(cell.text);
+  return CsvText(ExportText(cell.text));
 }
 
 }  // namespace
+
+std::string CsvText(std::string_view utf8) {
+  if (!utf8.empty() && std::string_view("=+-@\t\r").find(utf8.front()) != std::string_view::npos)
+    return "'" + std::string(utf8);
+  return std::string(utf8);
+}
 
 std::string CsvField(std::string_view utf8) {
   const bool quoted = utf8.find_first_of("\",\r\n") != std::string_view::npos ||

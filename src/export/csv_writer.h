@@ -7,6 +7,9 @@
 //     field is written as "" so that it is not read as an empty line;
 //   - a text is converted from code page 437 to UTF-8, a whole number is written in
 //     decimal digits, a flag as "true" or "false", an empty cell as an empty field;
+//   - a text that begins with "=", "+", "-", "@", TAB or CR gets a "'" in front, so
+//     that a spreadsheet shows a name from a game's files as the text it is and
+//     never runs it as a formula;
 //   - columns that are not for CSV (pictures) are left out.
 #pragma once
 
@@ -19,6 +22,9 @@ namespace hullcat::exporting {
 
 // One field, quoted where the rules above ask for it; `utf8` is the field's text.
 std::string CsvField(std::string_view utf8);
+
+// A text cell's field text: `utf8` with the "'" in front where the rules ask for it.
+std::string CsvText(std::string_view utf8);
 
 // The whole table: header row and records.
 std::string WriteCsv(const Table& table);

@@ -36,6 +36,7 @@ AWKWARD_HULLS = [
     (b"Caf\x82 \x9b \xe1eta", "Café ¢ ßeta"),
     (b"two\r\nlines", "two\r\nlines"),
     (b" lead,", " lead,"),
+    (b"=HYPERLINK(1)", "=HYPERLINK(1)"),
 ]
 
 
@@ -78,6 +79,8 @@ def as_csv_field(value):
         return "true"
     if value is False:
         return "false"
+    if isinstance(value, str) and value[:1] in ("=", "+", "-", "@", "\t", "\r"):
+        return "'" + value  # a spreadsheet shows it as text
     return str(value)
 
 

@@ -66,6 +66,16 @@ TEST(CsvWriter, TableWithHeaderConvertedTextsAndLargestNumbers) {
             "0,,,\r\n");
 }
 
+TEST(CsvWriter, TextsThatASpreadsheetWouldRunAreShownAsTexts) {
+  Table table;
+  table.columns = {{"name", "Name", CellKind::kText}, {"n", "N", CellKind::kInteger}};
+  for (const char* name : {"=1+2", "+cmd", "-x", "@SUM(A1)", "\tTab", "\rCr", "a=b", " =x"})
+    table.rows.push_back({Cell::Text(name), Cell::Integer(-5)});
+  EXPECT_EQ(WriteCsv(table),
+            "name,n\r\n'=1+2,-5\r\n'+cmd,-5\r\n'-x,-5\r\n'@SUM(A1),-5\r\n'\tTab,-5\r\n"
+            "\"'\rCr\",-5\r\na=b,-5\r\n\" =x\",-5\r\n");
+}
+
 TEST(CsvWriter, ARecordOfOneEmptyFieldIsNotAnEmptyLine) {
   Table table;
   table.columns = {{"name", "Name", CellKind::kText}};
