@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "io/resource_cache.h"
+#include "platform/host/fault_injection.h"
 #include "platform/host/runtime.h"
 
 namespace hullcat {
@@ -21,8 +23,14 @@ uint32_t heapLimit = kDefaultHeapLimit;
 uint32_t heapInUse = 0;
 MemoryRelief memoryRelief = nullptr;
 
+// Every block of the heap is taken here, so this is the allocation that an injected
+// failure (HULLCAT_FAIL=alloc:N) refuses, as the host refuses a calloc.
 void* TakeBlock(uint32_t size) {
   if (LargestFreeBlock() < size) return nullptr;
+  if (platform::InjectedFault(platform::FaultKind::kAlloc)) {
+    platform::ReportInjectedFault(platform::FaultKind::kAlloc, std::to_string(size) + " bytes");
+    return nullptr;
+  }
   void* raw = std::calloc(1, sizeof(BlockHeader) + size);
   if (raw == nullptr) return nullptr;
   auto* header = static_cast<BlockHeader*>(raw);

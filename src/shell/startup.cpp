@@ -20,6 +20,7 @@
 #include "platform/host/clock.h"
 #include "platform/host/console.h"
 #include "platform/host/dos_files.h"
+#include "platform/host/fault_injection.h"
 #include "platform/host/output_files.h"
 #include "platform/host/process.h"
 #include "platform/host/quit_request.h"
@@ -80,6 +81,16 @@ void ApplyHostSettings() {
       SetHeapLimit(bytes > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(bytes));
     }
   }
+  platform::FaultPlan faults;
+  if (auto setting = platform::HostSetting("HULLCAT_FAIL")) {
+    const auto plan = platform::ParseFaultPlan(*setting);
+    if (!plan) {
+      platform::ConsoleWriteLine(platform::FaultPlanError(*setting));
+      platform::Halt(kBadSettingExitCode);
+    }
+    faults = *plan;
+  }
+  platform::SetFaultPlan(faults);
   randomSeed.reset();
   if (auto seed = platform::HostSetting("HULLCAT_SEED")) {
     randomSeed = SeedFromSetting(*seed);

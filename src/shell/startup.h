@@ -21,9 +21,10 @@ void LoadShipListFiles();
 void LoadHostSettingsAndFunctions(bool interactive);
 void Shutdown();
 
-// Applies the host settings of the run-time (HULLCAT_HEAP_LIMIT) and takes the
-// seed of the random generator (HULLCAT_SEED); a seed that is not a number ends
-// the program with exit code 1.
+// Applies the host settings of the run-time (HULLCAT_HEAP_LIMIT, the injected
+// failures of HULLCAT_FAIL) and takes the seed of the random generator
+// (HULLCAT_SEED); a malformed HULLCAT_FAIL or a seed that is not a number ends the
+// program with exit code 1.
 void ApplyHostSettings();
 
 }  // namespace hullcat

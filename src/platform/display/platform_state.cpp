@@ -2,6 +2,7 @@
 
 #include "platform/display/display.h"
 #include "platform/host/dos_files.h"
+#include "platform/host/fault_injection.h"
 #include "platform/host/quit_request.h"
 #include "platform/input/keyboard_buffer.h"
 #include "platform/input/keyboard_vector.h"
@@ -21,6 +22,7 @@ void ResetPlatformState() {
   ResetMouseHardware();
   ClearQuitRequest();
   ForgetDirectoryListings();
+  SetFaultPlan({});
 }
 
 }  // namespace hullcat::platform

@@ -9,7 +9,10 @@
 #include <cerrno>
 #include <climits>
 #include <ctime>
+#include <map>
 #include <vector>
+
+#include "platform/host/fault_injection.h"
 
 namespace hullcat::platform {
 
@@ -193,6 +196,14 @@ int16_t DosErrorFromErrno(int error) {
 
 namespace {
 
+// The names the open handles were opened by, for the report of an injected failure.
+std::map<int16_t, std::string> openNames;
+
+std::string_view NameOfHandle(int16_t handle) {
+  const auto found = openNames.find(handle);
+  return found != openNames.end() ? std::string_view(found->second) : std::string_view("?");
+}
+
 // A missing file in a missing directory is "path not found", as on DOS.
 int16_t MissingNameError(const std::string& hostPath) {
   size_t slash = hostPath.find_last_of('/');
@@ -212,6 +223,10 @@ int16_t ErrorForName(int error, const std::string& hostPath) {
 
 int16_t DosOpen(std::string_view name, uint16_t mode, int16_t* handle) {
   *handle = -1;
+  if (InjectedFault(FaultKind::kOpen)) {
+    ReportInjectedFault(FaultKind::kOpen, name);
+    return DosErrorFromErrno(EACCES);
+  }
   if ((mode & 3) == 3) return kDosInvalidAccessCode;
   std::string path = HostPath(name);
   if (path.empty()) return kDosFileNotFound;
@@ -239,17 +254,23 @@ int16_t DosOpen(std::string_view name, uint16_t mode, int16_t* handle) {
     return error;
   }
   *handle = static_cast<int16_t>(fd);
+  openNames[*handle] = std::string(name);
   return kDosOk;
 }
 
 int16_t DosClose(int16_t handle) {
   if (handle < 0) return kDosInvalidHandle;
+  openNames.erase(handle);
   if (close(handle) != 0) return DosErrorFromErrno(errno);
   return kDosOk;
 }
 
 int16_t DosRead(int16_t handle, void* buffer, uint16_t count, uint16_t* transferred) {
   *transferred = 0;
+  if (InjectedFault(FaultKind::kRead)) {
+    ReportInjectedFault(FaultKind::kRead, NameOfHandle(handle));
+    return DosErrorFromErrno(EIO);
+  }
   if (handle < 0) return kDosInvalidHandle;
   size_t done = 0;
   auto* bytes = static_cast<unsigned char*>(buffer);
@@ -316,6 +337,10 @@ int16_t DosGetAttributes(std::string_view name, uint16_t* attributes) {
 }
 
 int16_t DosDelete(std::string_view name) {
+  if (InjectedFault(FaultKind::kDelete)) {
+    ReportInjectedFault(FaultKind::kDelete, name);
+    return DosErrorFromErrno(EACCES);
+  }
   std::string path = HostPath(name);
   if (path.empty()) return kDosFileNotFound;
   struct stat st;

@@ -11,6 +11,7 @@
 #include <new>
 
 #include "platform/host/console.h"
+#include "platform/host/fault_injection.h"
 #include "util/digits.h"
 
 extern "C" char __executable_start;
@@ -129,6 +130,7 @@ uint32_t CodeAddress(const void* address) {
     procedure();
   }
   if (errorAddr != 0) WriteRuntimeLine();
+  ReportFaultCounts();
   if (exitHook != nullptr) {
     ExitHook hook = exitHook;
     hook(exitCode);
