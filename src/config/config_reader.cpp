@@ -11,6 +11,7 @@
 #include "config/option_assign.h"
 #include "config/option_table.h"
 #include "io/data_files.h"
+#include "io/fatal_error.h"
 #include "io/line_reader.h"
 #include "io/resource_catalogue.h"
 #include "io/resource_file.h"
@@ -44,15 +45,20 @@ FileStream* OpenGameFile(const char* name) {
   return OpenFileStream(gameDirectory + name, platform::kOpenReadOnly);
 }
 
+// A file that does not open is skipped; one whose read the host failed ends the
+// program, since what it set so far is only part of the configuration.
 void ReadGameFile(const char* name, bool startActive, ConfigTally& tally) {
   FileStream* stream = OpenGameFile(name);
   if (stream == nullptr) return;
   ReadConfigFile(*stream, startActive, tally);
+  const bool failed = HostFailed(*stream);
   delete stream;
+  if (failed) FatalError(std::string("Can't read file ") + name);
 }
 
 // The defaults of the PHost and combat stores: resource 510 when the resource file
-// holds all of it, else all zero (the stores are zero when this is called).
+// holds all of it, else all zero (the stores are zero when this is called). Defaults
+// whose read the host failed end the program rather than pass for zeros.
 void LoadPHostDefaults() {
   constexpr int32_t kDefaultsSize = kPHostConfigSize + kCombatConfigSize;
   if (theResources == nullptr || !theResources->Select(kResourcePHostDefaults)) return;
@@ -60,6 +66,7 @@ void LoadPHostDefaults() {
   if (theResources->GetSize() < kDefaultsSize) return;
   ReadExact(*theResources, phostConfig, kPHostConfigSize);
   ReadExact(*theResources, combatConfig, kCombatConfigSize);
+  if (HostFailed(*theResources)) FatalError("Can't read resource file.");
 }
 
 void FillIn(const char* target, uint16_t targetBit, const char* source, uint16_t sourceBit) {
@@ -87,8 +94,11 @@ void OfferSRaceFileDeletion() {
                          kLineBreak + "Delete the SRace file?",
                      kWarningTitle);
   if (!remove) return;
-  // Only this one file of the game directory is ever deleted, by its whole name.
-  DeleteFile(gameDirectory + kSRaceFileName);
+  // Only this one file of the game directory is ever deleted, by its whole name. A
+  // deletion the host refuses is said, so that the yes is not taken for done.
+  if (DeleteFile(gameDirectory + kSRaceFileName) != platform::kDosOk) {
+    ShowConfigMessage("Can't delete the SRace file, FRIDAY.DAT.", kWarningTitle);
+  }
 }
 
 }  // namespace

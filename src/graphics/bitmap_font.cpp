@@ -53,6 +53,11 @@ void BitmapFont::Load(Stream& stream) {
   if (data == nullptr) return;
   dataSize = static_cast<uint32_t>(size);
   ReadExact(stream, data, static_cast<uint16_t>(size));
+  // Glyphs the host failed to read are no font: it stays empty, as without memory.
+  if (HostFailed(stream)) {
+    Release();
+    return;
+  }
 
   const uint32_t bufferSize = static_cast<uint32_t>(Height("A")) * kRenderBufferStride;
   if (bufferSize > kMaxFontDataSize || !RoomAbove(bufferSize)) {

@@ -71,10 +71,12 @@ void LoadFonts(bool colors256) {
     if (theResources != nullptr && theResources->Select(id)) {
       BitmapFont* font = NewBitmapFont(colors256);
       font->Load(*theResources);
-      // A required font that is there but did not load found no memory.
+      // A required font that is there but did not load could not be read, or found
+      // no memory.
       if (font->data == nullptr && i != kOptionalFontSlot) {
+        const bool unreadable = HostFailed(*theResources);
         delete font;
-        FatalError("Out of memory");
+        FatalError(unreadable ? "Error loading fonts." : "Out of memory");
       }
       InstallFont(static_cast<uint8_t>(i), font);
     } else if (i != kOptionalFontSlot) {

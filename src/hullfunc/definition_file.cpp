@@ -95,7 +95,7 @@ bool ReadDefinitionFile(std::string_view name, bool startActive) {
   OpenDataFile(name, 0);
   if (dataStream == nullptr) return false;
   ReadDefinitions(*dataStream, startActive);
-  CloseDataFile();
+  FinishDataFile();
   return true;
 }
 

@@ -13,6 +13,13 @@ namespace hullcat {
 
 Stream* dataStream = nullptr;
 
+namespace {
+
+// The name dataStream was opened by, for the report of a failed read.
+std::string dataFileName;
+
+}  // namespace
+
 FileStream* OpenFileStream(std::string_view name, uint16_t mode) {
   auto* stream = new FileStream(name, mode);
   if (stream->status != kStreamOk) {
@@ -25,29 +32,40 @@ FileStream* OpenFileStream(std::string_view name, uint16_t mode) {
 
 void OpenDataFile(std::string_view name, uint16_t resourceId) {
   CloseDataFile();
+  dataFileName = name;
   Stream* stream = OpenFileStream(gameDirectory + std::string(name), platform::kOpenReadOnly);
   if (stream == nullptr) {
     stream = OpenFileStream(programDirectory + std::string(name), platform::kOpenReadOnly);
   }
-  bool builtInCopy = false;
+  ResourceFailure builtInCopy = ResourceFailure::kMissing;
   if (stream == nullptr && theResources != nullptr && resourceId != 0) {
     if (MemHandle* handle = LoadResource(resourceId)) {
       stream = new MemoryBlockStream(handle);
     } else {
-      builtInCopy = theResources->Select(resourceId) && theResources->GetSize() >= 0 &&
-                    theResources->GetSize() <= kMaxResourceSize;
+      builtInCopy = LastResourceFailure();
     }
   }
   dataStream = stream;
   if (stream != nullptr || resourceId == 0) return;
-  // A built-in copy that is there but could not be unpacked lacked the memory.
-  if (builtInCopy) FatalError("Out of memory");
+  // A built-in copy that is there but could not be had is no missing file.
+  if (builtInCopy == ResourceFailure::kNoMemory) FatalError("Out of memory");
+  if (builtInCopy == ResourceFailure::kReadError) FatalError("Can't read resource file.");
   FatalError("Can't open file " + std::string(name));
 }
 
 void CloseDataFile() {
   delete dataStream;
   dataStream = nullptr;
+}
+
+void FinishDataFile() {
+  // The fatal end closes the data stream itself.
+  if (dataStream != nullptr) CheckFileRead(*dataStream, dataFileName);
+  CloseDataFile();
+}
+
+void CheckFileRead(const Stream& stream, std::string_view name) {
+  if (HostFailed(stream)) FatalError("Can't read file " + std::string(name));
 }
 
 }  // namespace hullcat

@@ -18,6 +18,7 @@ struct HandleBlock {
 
 HandleBlock* handleBlocks = nullptr;
 uint16_t useClock = 0;
+ResourceFailure lastFailure = ResourceFailure::kNone;
 
 constexpr size_t kPackedHeaderSize = 4;
 
@@ -114,23 +115,39 @@ bool DiscardOldestBlock() {
 }
 
 MemHandle* LoadRawResource(uint16_t id) {
+  lastFailure = ResourceFailure::kNone;
   if (MemHandle* cached = FindResource(kHandleRawResource, id)) {
     LockHandle(cached);
     return cached;
   }
+  lastFailure = ResourceFailure::kMissing;
   if (theResources == nullptr || !theResources->Select(id)) return nullptr;
   int32_t size = theResources->GetSize();
   if (size < 0 || size > kMaxResourceSize) return nullptr;
+  lastFailure = ResourceFailure::kNoMemory;
   MemHandle* handle = NewHandle(kHandleRawResource, static_cast<uint16_t>(size));
   if (handle == nullptr) return nullptr;
-  handle->key = id;
   // The allocation may have discarded blocks but never moves the selection.
   ReadExact(*theResources, handle->data, handle->size);
+  // What a failed read left in the block is not the resource: it is not kept.
+  if (HostFailed(*theResources)) {
+    lastFailure = ResourceFailure::kReadError;
+    FreeBlock(handle->data);
+    *handle = MemHandle{};
+    return nullptr;
+  }
+  handle->key = id;
+  lastFailure = ResourceFailure::kNone;
   return handle;
+}
+
+ResourceFailure LastResourceFailure() {
+  return lastFailure;
 }
 
 MemHandle* LoadResource(uint16_t id) {
   if (MemHandle* cached = FindResource(kHandleUnpackedResource, id)) {
+    lastFailure = ResourceFailure::kNone;
     LockHandle(cached);
     return cached;
   }
@@ -141,6 +158,8 @@ MemHandle* LoadResource(uint16_t id) {
   if (unpacked != nullptr) {
     unpacked->key = id;
     UnpackResource(raw->data, raw->size, unpacked->data, unpacked->size);
+  } else {
+    lastFailure = ResourceFailure::kNoMemory;
   }
   UnlockHandle(raw);
   return unpacked;
@@ -156,6 +175,7 @@ void ReleaseHandles() {
     FreeBlock(block);
   }
   useClock = 0;
+  lastFailure = ResourceFailure::kNone;
 }
 
 uint32_t ResidentBytes() {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "io/resource_file.h"
 #include "io/stream.h"
 
 namespace hullcat {
@@ -39,6 +40,10 @@ bool DiscardOldestBlock();
 MemHandle* LoadRawResource(uint16_t id);
 // The resource unpacked from the packed format, locked once.
 MemHandle* LoadResource(uint16_t id);
+// Why the last LoadRawResource or LoadResource gave no handle (kNone after one that
+// gave a handle). A resource whose read failed is not kept: it is read again the
+// next time.
+ResourceFailure LastResourceFailure();
 // Releases every block and handle; the cache is empty afterwards.
 void ReleaseHandles();
 

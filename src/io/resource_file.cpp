@@ -9,31 +9,38 @@ namespace hullcat {
 
 ResourceFile* theResources = nullptr;
 
-ResourceFile* ResourceFile::Open(Stream* file, bool* outOfMemory) {
-  if (outOfMemory != nullptr) *outOfMemory = false;
+ResourceFile* ResourceFile::Open(Stream* file, ResourceFailure* why) {
+  auto fail = [&](ResourceFailure failure) -> ResourceFile* {
+    if (why != nullptr) *why = failure;
+    delete file;
+    return nullptr;
+  };
+  if (why != nullptr) *why = ResourceFailure::kNone;
   uint8_t header[kResourceHeaderSize];
   ReadExact(*file, header, sizeof header);
+  // A short file gives a header of zeros, an empty directory; a read the host
+  // failed gives no directory at all.
+  if (HostFailed(*file)) return fail(ResourceFailure::kReadError);
   uint32_t directoryOffset = ReadU32(header + 2);
   uint16_t entries = ReadU16(header + 6);
   uint32_t directoryBytes = static_cast<uint32_t>(entries) * kResourceEntrySize;
   uint8_t* directory = nullptr;
-  if (entries > kMaxResourceEntries) {
-    delete file;
-    return nullptr;
-  }
+  if (entries > kMaxResourceEntries) return fail(ResourceFailure::kMissing);
   if (LargestFreeBlock() < directoryBytes ||
       (directory = static_cast<uint8_t*>(AllocZeroed(directoryBytes))) == nullptr) {
-    if (outOfMemory != nullptr) *outOfMemory = true;
-    delete file;
-    return nullptr;
+    return fail(ResourceFailure::kNoMemory);
+  }
+  file->Seek(static_cast<int32_t>(directoryOffset));
+  ReadExact(*file, directory, static_cast<uint16_t>(directoryBytes));
+  if (HostFailed(*file)) {
+    FreeBlock(directory);
+    return fail(ResourceFailure::kReadError);
   }
   auto* resources = new ResourceFile();
   resources->file = file;
   resources->current = file;
   resources->count = entries;
   resources->directory = directory;
-  file->Seek(static_cast<int32_t>(directoryOffset));
-  ReadExact(*file, directory, static_cast<uint16_t>(directoryBytes));
   return resources;
 }
 
@@ -44,7 +51,13 @@ ResourceFile::~ResourceFile() {
 }
 
 uint16_t ResourceFile::Read(void* buffer, uint16_t count) {
-  return current->Read(buffer, count);
+  const uint16_t got = current->Read(buffer, count);
+  // A failure of the file the resource lies in is the resource's too, so that
+  // readers see the host's error and not only the short read that follows it.
+  if (status == kStreamOk && current->status != kStreamOk) {
+    Error(current->status, current->errorInfo);
+  }
+  return got;
 }
 
 namespace {

@@ -19,12 +19,21 @@ constexpr int kResourceEntrySize = 10;
 // The directory is read with one 16-bit byte count.
 constexpr uint16_t kMaxResourceEntries = 6553;
 
+// Why a resource file or a resource could not be had.
+enum class ResourceFailure : uint8_t {
+  kNone,
+  kMissing,  // no such resource, or one too large to load; no usable directory
+  kNoMemory,
+  kReadError,  // the host failed a read of the file it lies in
+};
+
 class ResourceFile : public Stream {
  public:
   // Takes an open stream positioned at the file's start. Gives nullptr (and
-  // destroys the stream) when the directory holds too many entries or does not fit
-  // in memory; `outOfMemory`, when given, tells which.
-  static ResourceFile* Open(Stream* file, bool* outOfMemory = nullptr);
+  // destroys the stream) when the directory holds too many entries, does not fit
+  // in memory or could not be read (the header included); `why`, when given, tells
+  // which.
+  static ResourceFile* Open(Stream* file, ResourceFailure* why = nullptr);
   ~ResourceFile() override;
 
   uint16_t Read(void* buffer, uint16_t count) override;

@@ -65,6 +65,13 @@ class FileStream : public Stream {
   int16_t handle = -1;
 };
 
+// True when the host failed an operation of the stream (a read, a seek, its size):
+// the DOS error code is kept as its info. A short read, which ReadExact records with
+// info 0, is no such failure.
+inline bool HostFailed(const Stream& stream) {
+  return stream.status != kStreamOk && stream.errorInfo != 0;
+}
+
 // Reads exactly `count` bytes. On a short read the whole buffer is zero-filled and,
 // if the stream had no error yet, status 4 with info 0 is recorded.
 void ReadExact(Stream& stream, void* buffer, uint16_t count);

@@ -4,6 +4,7 @@
 #include "graphics/frames.h"
 #include "graphics/picture.h"
 #include "graphics/text.h"
+#include "io/fatal_error.h"
 #include "shell/browse_state.h"
 #include "shell/shown_hull.h"
 #include "shiplist/ship_list.h"
@@ -91,7 +92,8 @@ void MainWindow::Draw() {
 
 void BuildMainWindow() {
   auto* window = new MainWindow();
-  if (window == nullptr) return;
+  // Without the window there is no screen to run; a missing widget only shows less.
+  if (window == nullptr) FatalError("Out of memory");
   mainWindow = window;
   Insert(window, MakeButton(cmOk, 15, 440, 150, kButtonHeight, "ENTER - View", 0, kbEnter,
                             "Show requested ship list"));

@@ -121,10 +121,13 @@ void OpenMainResources() {
   if (stream == nullptr) {
     stream = OpenFileStream(programDirectory + "VN.RES", platform::kOpenReadOnly);
   }
-  bool outOfMemory = false;
-  if (stream != nullptr) theResources = ResourceFile::Open(stream, &outOfMemory);
-  if (theResources == nullptr)
-    FatalError(outOfMemory ? "Out of memory" : "Can't open resource file.");
+  ResourceFailure why = ResourceFailure::kMissing;
+  if (stream != nullptr) theResources = ResourceFile::Open(stream, &why);
+  if (theResources == nullptr) {
+    FatalError(why == ResourceFailure::kNoMemory    ? "Out of memory"
+               : why == ResourceFailure::kReadError ? "Can't read resource file."
+                                                    : "Can't open resource file.");
+  }
 }
 
 void LoadExtraResources() {

@@ -43,7 +43,7 @@ void CopyRecords(const std::array<uint8_t, N>& bytes, Record* records, int count
 void LoadDataFile(std::string_view name, uint16_t resourceId, void (*read)(Stream&)) {
   OpenDataFile(name, resourceId);
   read(*dataStream);
-  CloseDataFile();
+  FinishDataFile();
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ bool HullShortNamesPresent() {
 void LoadHullSpecs() {
   OpenDataFile("hullspec.dat", kResourceHullspecDat);
   ReadHullSpecs(*dataStream);
-  CloseDataFile();
+  FinishDataFile();
 }
 
 void ReadHullSpecs(Stream& stream) {

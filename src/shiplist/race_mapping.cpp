@@ -5,6 +5,7 @@
 #include <string>
 
 #include "io/data_files.h"
+#include "io/fatal_error.h"
 #include "platform/host/dos_files.h"
 #include "shiplist/ship_list.h"
 #include "util/bytes.h"
@@ -18,16 +19,22 @@ constexpr int kRaceEntrySize = 2;
 constexpr int kUnmappedPlayer = kPlayerCount + 1;
 static_assert(kRaceMappingFileSize == kPlayerCount * kRaceEntrySize);
 
-// The 22 bytes of the file, or false when it is missing, too short or unreadable.
+const char* const kRaceMappingFileName = "friday.dat";
+
+// The 22 bytes of the file, or false when it is missing or too short. A read the
+// host failed ends the program: the file is there, and taking it for absent would
+// change the race of every player.
 bool ReadRaceMappingFile(std::array<uint8_t, kRaceMappingFileSize>& bytes) {
-  FileStream* file = OpenFileStream(gameDirectory + "friday.dat", platform::kOpenReadOnly);
+  FileStream* file = OpenFileStream(gameDirectory + kRaceMappingFileName, platform::kOpenReadOnly);
   if (file == nullptr) return false;
   bool ok = file->GetSize() >= kRaceMappingFileSize;
   if (ok) {
     ReadExact(*file, bytes.data(), kRaceMappingFileSize);
     ok = file->status == kStreamOk;
   }
+  const bool failed = HostFailed(*file);
   delete file;
+  if (failed) FatalError(std::string("Can't read file ") + kRaceMappingFileName);
   return ok;
 }
 

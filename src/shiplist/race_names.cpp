@@ -22,7 +22,7 @@ static_assert(kAdjectivesOffset + kPlayerCount * kRaceAdjectiveLength == kRaceNa
 void LoadRaceNames() {
   OpenDataFile("race.nm", kResourceRaceNm);
   ReadRaceNames(*dataStream);
-  CloseDataFile();
+  FinishDataFile();
 }
 
 void ReadRaceNames(Stream& stream) {

@@ -175,7 +175,7 @@ void ReadNamesFile(std::string_view fileName, ShortNameMarks& marks) {
   OpenDataFile(fileName, 0);
   if (dataStream == nullptr) return;
   ReadNames(*dataStream, marks);
-  CloseDataFile();
+  FinishDataFile();
 }
 
 void ReadNames(Stream& stream, ShortNameMarks& marks) {

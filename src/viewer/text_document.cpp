@@ -73,6 +73,8 @@ LoadStop TextDocument::Load(Stream& stream) {
     ExpandTabs(line);
     stop = AddLine(line);
   }
+  // The line reader takes a failed read for the end of the file; the stream knows.
+  if (stop == kLoadGoOn && HostFailed(stream)) stop = kLoadReadError;
   return stop;
 }
 

@@ -37,6 +37,7 @@ enum LoadStop : int {
   kLoadGoOn = 0,
   kLoadTooManyLines = 1,
   kLoadOutOfMemory = 2,
+  kLoadReadError = 3,  // the host failed a read: the text ends where it stood
 };
 
 // Replaces every TAB by the spaces up to the next stop after a multiple of 8

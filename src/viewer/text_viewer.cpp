@@ -72,9 +72,11 @@ LoadStop LoadWithWaitBox(TextDocument& document, Stream& stream) {
 }
 
 void ReportTruncation(LoadStop stop, int lineCount) {
+  const char* const cause = stop == kLoadOutOfMemory ? "Out of memory"
+                            : stop == kLoadReadError ? "Read error"
+                                                     : "File too long";
   const std::string text =
-      std::string(stop == kLoadOutOfMemory ? "Out of memory" : "File too long") +
-      ", truncated after " + IntToString(lineCount) + " lines.";
+      std::string(cause) + ", truncated after " + IntToString(lineCount) + " lines.";
   MessageBox(CutString(text, kMaxTruncationMessageLength), "");
 }
 

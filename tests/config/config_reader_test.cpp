@@ -17,6 +17,7 @@
 #include "shiplist/ship_list.h"
 #include "shiplist/shiplist_state.h"
 #include "support/console_input.h"
+#include "support/injected_fault.h"
 #include "support/resource_fixture.h"
 #include "support/test_exit.h"
 #include "ui/dialogs/message_box.h"
@@ -334,6 +335,22 @@ TEST_F(HostConfig, SRaceFileQuestion) {
   }
 }
 
+// A yes that the host then refuses is not taken for done: the file stays and the
+// user is told.
+TEST_F(HostConfig, AFailedDeletionOfTheSRaceFileIsReported) {
+  Config(Filler(70));
+  game_.Write("friday.dat", std::string(22, '\1'));
+  hostType = kHostSRace;
+  const test::InjectedFault fault(platform::FaultKind::kDelete, 1);
+  const std::string out = Read(true, "y");
+  EXPECT_NE(out.find("Delete the SRace file? (Y/N) Y\nWarning: Can't delete the SRace file, "
+                     "FRIDAY.DAT.\n"),
+            std::string::npos)
+      << out;
+  EXPECT_TRUE(game_.Exists("friday.dat"));
+  EXPECT_EQ(hostType, kHostPHost);
+}
+
 TEST_F(HostConfig, ShortConfigurationWarningTakesThePlaceOfTheQuestion) {
   Config(Filler(10));
   game_.Write("friday.dat", std::string(22, '\1'));
@@ -446,6 +463,15 @@ TEST_F(HostConfig, MissingOrShortDefaultsResourceGivesZeros) {
     EXPECT_EQ(OptionText("buildqueue"), "") << size;
     EXPECT_EQ(theResources->status, kStreamOk) << size;
   }
+}
+
+// Defaults that could not be read are not taken for zeros.
+TEST_F(HostConfig, DefaultsThatCannotBeReadAreFatal) {
+  Config(Filler(70));
+  const test::InjectedFault fault(platform::FaultKind::kRead, 1);
+  auto result = test::ExpectProgramExit([] { ReadHostConfiguration(false); });
+  EXPECT_EQ(result.code, 1);
+  EXPECT_EQ(result.output, "\rFATAL: Can't read resource file.\n");
 }
 
 TEST_F(HostConfig, ExplicitFlagTableMatchesTheOptionTable) {

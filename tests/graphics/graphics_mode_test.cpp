@@ -21,6 +21,7 @@
 #include "platform/video/video_adapter.h"
 #include "shell/hook_setup.h"
 #include "support/fresh_state.h"
+#include "support/injected_fault.h"
 #include "support/resource_fixture.h"
 #include "support/test_exit.h"
 #include "support/test_font.h"
@@ -359,6 +360,14 @@ TEST_F(GraphicsStart, ARequiredFontWithoutMemoryIsOutOfMemory) {
   SetHeapLimit(kDefaultHeapLimit);
   InitGraphics(false, 0);
   EXPECT_TRUE(graphicsActive);
+}
+
+// A required font whose read the host failed is no font of blank glyphs.
+TEST_F(GraphicsStart, ARequiredFontThatCannotBeReadIsAnErrorLoadingFonts) {
+  const test::InjectedFault fault(platform::FaultKind::kRead, 1);
+  test::ExitResult result = FailingStart();
+  EXPECT_EQ(result.code, 1);
+  EXPECT_EQ(result.output, "\rFATAL: Error loading fonts.\n");
 }
 
 TEST_F(GraphicsStart, FatalErrorReturnsToTextMode) {

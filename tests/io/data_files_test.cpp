@@ -5,6 +5,7 @@
 #include "io/fatal_error.h"
 #include "io/line_reader.h"
 #include "io/memory.h"
+#include "support/injected_fault.h"
 #include "support/resource_fixture.h"
 #include "support/test_exit.h"
 #include "util/program_settings.h"
@@ -83,6 +84,17 @@ TEST(OpenDataFile, BuiltInCopyWithoutMemoryIsOutOfMemory) {
   auto result = test::ExpectProgramExit([] { OpenDataFile("race.nm", 527); });
   EXPECT_EQ(result.output, "\rFATAL: Out of memory\n");
   EXPECT_EQ(dataStream, nullptr);
+}
+
+// A built-in copy that could not be read is neither missing nor short of memory.
+TEST(OpenDataFile, BuiltInCopyThatCannotBeReadIsAReadError) {
+  test::ResourceState state;
+  state.Install({{527, tools::PackResource(ToBytes("from resource"))}});
+  gameDirectory = state.dir().MakeDir("GAME");
+  const test::InjectedFault fault(platform::FaultKind::kRead, 1);
+  auto result = test::ExpectProgramExit([] { OpenDataFile("race.nm", 527); });
+  EXPECT_EQ(result.code, 1);
+  EXPECT_EQ(result.output, "\rFATAL: Can't read resource file.\n");
 }
 
 TEST(OpenFileStream, FailureSetsIoStatus) {

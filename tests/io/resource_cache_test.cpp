@@ -5,6 +5,7 @@
 #include <random>
 
 #include "io/memory.h"
+#include "support/injected_fault.h"
 #include "support/resource_fixture.h"
 
 namespace hullcat {
@@ -105,6 +106,42 @@ TEST(ResourceCache, TheReliefGivesUpBlocksAfterTheCache) {
   EXPECT_EQ(reliefCalls, 2);
   FreeBlock(block);
   SetMemoryRelief(nullptr);
+}
+
+// A block whose read the host failed holds zeros: it is not kept as the resource,
+// and the resource is read again the next time it is asked for.
+TEST(ResourceCache, AResourceWhoseReadFailsIsNotKept) {
+  test::ResourceState state;
+  state.Install({{5, ToBytes("hello")},
+                 {6, tools::PackResource(ToBytes("packed"))},
+                 {8, tools::PackResource(ToBytes("no room"))}});
+  {
+    const test::InjectedFault fault(platform::FaultKind::kRead, 1);
+    EXPECT_EQ(LoadRawResource(5), nullptr);
+    EXPECT_EQ(LastResourceFailure(), ResourceFailure::kReadError);
+  }
+  EXPECT_EQ(ResidentBytes(), 0u);
+  MemHandle* raw = LoadRawResource(5);
+  ASSERT_NE(raw, nullptr);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(raw->data), raw->size), "hello");
+  {
+    const test::InjectedFault fault(platform::FaultKind::kRead, 1);
+    EXPECT_EQ(LoadResource(6), nullptr);
+    EXPECT_EQ(LastResourceFailure(), ResourceFailure::kReadError);
+  }
+  MemHandle* unpacked = LoadResource(6);
+  ASSERT_NE(unpacked, nullptr);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(unpacked->data), unpacked->size), "packed");
+  // The other ways of getting nothing say so too (the two locked blocks fill a heap
+  // of no size).
+  EXPECT_EQ(LoadRawResource(7), nullptr);
+  EXPECT_EQ(LastResourceFailure(), ResourceFailure::kMissing);
+  SetHeapLimit(0);
+  EXPECT_EQ(LoadResource(8), nullptr);
+  EXPECT_EQ(LastResourceFailure(), ResourceFailure::kNoMemory);
+  SetHeapLimit(kDefaultHeapLimit);
+  UnlockHandle(raw);
+  UnlockHandle(unpacked);
 }
 
 TEST(ResourceCache, SizeLimitIs65000Bytes) {

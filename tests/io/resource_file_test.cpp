@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/injected_fault.h"
 #include "support/resource_fixture.h"
 
 namespace hullcat {
@@ -117,6 +118,33 @@ TEST(ResourceFile, ShortOrOversizedHeader) {
   tools::PutU16(file, 60000);
   dir.Write("huge.res", file);
   EXPECT_EQ(ResourceFile::Open(new FileStream(dir.File("huge.res"), 0x3D00)), nullptr);
+}
+
+// A header or directory that the host failed to read is no directory of zeros:
+// there is no resource file. A failed read of a resource shows on the resource
+// file with the host's error, as on the file it came from.
+TEST(ResourceFile, AFailedReadOfTheFileIsNoResourceFile) {
+  ScratchDir dir;
+  dir.Write("three.res", tools::BuildResourceFile({{1, ToBytes("one")}, {2, ToBytes("two")}}));
+  for (uint32_t failedRead : {1u, 2u}) {
+    SCOPED_TRACE(failedRead == 1 ? "header" : "directory");
+    const test::InjectedFault fault(platform::FaultKind::kRead, failedRead);
+    ResourceFailure why = ResourceFailure::kNone;
+    EXPECT_EQ(ResourceFile::Open(new FileStream(dir.File("three.res"), 0x3D00), &why), nullptr);
+    EXPECT_EQ(why, ResourceFailure::kReadError);
+  }
+  ResourceFile* r = ResourceFile::Open(new FileStream(dir.File("three.res"), 0x3D00));
+  ASSERT_NE(r, nullptr);
+  ASSERT_TRUE(r->Select(2));
+  {
+    const test::InjectedFault fault(platform::FaultKind::kRead, 1);
+    char bytes[3] = {};
+    ReadExact(*r, bytes, 3);
+    EXPECT_TRUE(HostFailed(*r));
+  }
+  ASSERT_TRUE(r->Select(2));
+  EXPECT_EQ(ReadSelected(*r), "two");
+  delete r;
 }
 
 }  // namespace

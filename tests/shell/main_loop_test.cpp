@@ -10,7 +10,9 @@
 #include "shell/browse_state.h"
 #include "shell/main_window.h"
 #include "shell/shown_hull.h"
+#include "support/injected_fault.h"
 #include "support/screen_fixture.h"
+#include "support/test_exit.h"
 #include "ui/window_stack.h"
 #include "util/program_settings.h"
 
@@ -97,6 +99,15 @@ TEST_F(MainLoopTest, KeysStepTheSortMode) {
     EXPECT_EQ(otherSortField, kHullTech);
     CloseMainWindow();
   }
+}
+
+// Without its window there is no main screen to run: the program does not end as
+// if the user had left it.
+TEST_F(MainLoopTest, AMainWindowWithoutMemoryIsOutOfMemory) {
+  const test::InjectedFault fault(platform::FaultKind::kAlloc, 1);
+  const test::ExitResult result = test::ExpectProgramExit(BuildMainWindow);
+  EXPECT_EQ(result.code, 1);
+  EXPECT_EQ(result.output, "\rFATAL: Out of memory\n");
 }
 
 TEST_F(MainLoopTest, OtherKeysDoNothing) {

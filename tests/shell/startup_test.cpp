@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/injected_fault.h"
 #include "support/resource_fixture.h"
 #include "support/test_exit.h"
 #include "util/program_settings.h"
@@ -38,6 +39,29 @@ TEST(Startup, NoResourceFileIsFatal) {
   auto result = test::ExpectProgramExit([] { OpenMainResources(); });
   EXPECT_EQ(result.code, 1);
   EXPECT_EQ(result.output, "\rFATAL: Can't open resource file.\n");
+}
+
+// The main resource file that opens but cannot be read is not called missing; an
+// extra one is skipped as one that does not open.
+TEST(Startup, AResourceFileThatCannotBeReadIsAReadError) {
+  test::ResourceState state;
+  programDirectory = state.dir().path();
+  state.dir().Write("HULLCAT.RES", tools::BuildResourceFile({{1, ToBytes("main")}}));
+  state.dir().Write("extra.res", tools::BuildResourceFile({{1, ToBytes("extra")}}));
+  state.dir().Write("vn-res.cfg", std::string("extra.res\n"));
+  {
+    const test::InjectedFault fault(platform::FaultKind::kRead, 1);
+    auto result = test::ExpectProgramExit([] { OpenMainResources(); });
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.output, "\rFATAL: Can't read resource file.\n");
+  }
+  OpenMainResources();
+  {
+    // The list's first read gives its line; the next read is extra.res's header.
+    const test::InjectedFault fault(platform::FaultKind::kRead, 2);
+    LoadExtraResources();
+  }
+  EXPECT_EQ(ReadResource(1), "main");
 }
 
 TEST(Startup, ExtraResourceFilesStandInFrontInReverseOrder) {

@@ -14,6 +14,7 @@
 #include "io/memory.h"
 #include "support/dialog_screen.h"
 #include "support/fresh_state.h"
+#include "support/injected_fault.h"
 #include "support/scratch_dir.h"
 #include "ui/window_stack.h"
 #include "util/program_settings.h"
@@ -110,6 +111,20 @@ TEST_F(TextViewerTest, MoreThan2000LinesAreCutAfterAMessage) {
   const std::vector<std::string> rows = Rows();
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(rows.back(), "26:line 2000");
+}
+
+// A read the host failed ends the text where it stood, as the memory does, and says
+// so: the last lines shown are not the end of the file.
+TEST_F(TextViewerTest, AFailedReadIsReportedAndTheTextShownAsFarAsItWasRead) {
+  // The first read of 128 bytes ends with lines 1 to 17 and the "l" of line 18.
+  dir.Write("t.doc", NumberedLines(100));
+  const test::InjectedFault fault(platform::FaultKind::kRead, 2);
+  Keys({kbEnter, kbEnd, kbEsc});
+  ViewTextFile(dir.File("t.doc"));
+  EXPECT_TRUE(screen->Find("Read error, truncated after 18 lines."));
+  const std::vector<std::string> rows = Rows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.back(), "17:l");
 }
 
 TEST_F(TextViewerTest, ATextTheMemoryDoesNotHoldIsShownAsFarAsItWasRead) {
