@@ -1,7 +1,7 @@
 # The front door: `make run` to build and start Hullcat, `make test` to run every test.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test specimen screenshots bench install fuzz format clean
+.PHONY: all deps build run test specimen screenshots bench install fuzz sweep format clean
 
 all: build
 
@@ -39,6 +39,14 @@ fuzz: deps
 	cmake --build --preset fuzz -j $(JOBS) --target fuzz_targets hullcat hullcat_data mkstorm
 	scripts/run-fuzz.sh build-fuzz $(FUZZ_SECONDS)
 	scripts/run-storm.sh build-fuzz $(STORM_EVENTS) 25000 $(JOBS)
+
+# The fault sweep on the ASan+UBSan build: every allocation, read, open and deletion
+# of each tour in tests/sweep/tours/ failed in turn; prints the counts and how the
+# runs ended (make test runs a sample of it).
+sweep: deps
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS) --target fault_sweep
+	./build-test/tests/fault_sweep --jobs $(JOBS)
 
 clean:
 	rm -rf build build-test build-fuzz
