@@ -1,26 +1,34 @@
 // The text viewer: loading a text of 2000 lines, beside reading the same lines and
-// doing nothing with them; and one line of scrolling on the VGA planes, where the
+// doing nothing with them; one line of scrolling on the VGA planes, where the
 // viewer moves the screen band and draws one row, beside the full redraw of the
-// view that it saves (on the VESA engine every step is a full redraw, shown for
-// comparison). The fonts come from the build's resource file.
+// view that it saves; and in the 256-colour mode the program starts in, where every
+// step draws the whole text, a line step, a page step and the opening of the viewer
+// on the manual over the main screen, each with the frame that shows it, beside the
+// conversion of one frame alone. The fonts come from the build's resource file.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "floor_report.h"
 #include "graphics/graphics_mode.h"
 #include "graphics/viewport.h"
 #include "io/byte_stream.h"
 #include "io/line_reader.h"
-#include "io/resource_file.h"
 #include "io/stream.h"
+#include "platform/display/screen_converter.h"
 #include "platform/host/clock.h"
 #include "platform/host/dos_files.h"
+#include "platform/video/vbe_bios.h"
+#include "program_data.h"
+#include "shell/hook_setup.h"
+#include "shell/main_window.h"
 #include "ui/window_stack.h"
 #include "util/program_settings.h"
 #include "viewer/text_document.h"
 #include "viewer/text_view_window.h"
+#include "viewer/text_viewer.h"
 
 namespace hullcat::bench {
 namespace {
@@ -38,21 +46,6 @@ const std::string& LongText() {
     return t;
   }();
   return text;
-}
-
-bool OpenResources() {
-  static bool open = false;
-  if (open) return true;
-  auto* stream =
-      new FileStream(std::string(HULLCAT_BUILD_DIR) + "/HULLCAT.RES", platform::kOpenReadOnly);
-  if (stream->status != kStreamOk) {
-    delete stream;
-    return false;
-  }
-  theResources = ResourceFile::Open(stream);
-  platform::UseVirtualClock(true);
-  open = theResources != nullptr;
-  return open;
 }
 
 void LoadText(benchmark::State& state) {
@@ -106,7 +99,7 @@ class ViewerSession {
 // One line down, then one line up: two steps an iteration.
 template <bool colors256>
 void LineSteps(benchmark::State& state) {
-  if (!OpenResources()) return state.SkipWithError("no HULLCAT.RES in the build directory");
+  if (!OpenProgramData()) return state.SkipWithError("no HULLCAT.RES in the build directory");
   ViewerSession session(colors256);
   TextViewWindow& window = session.window();
   window.ScrollTo(0, 100);
@@ -118,7 +111,7 @@ void LineSteps(benchmark::State& state) {
 
 // What the band scroll saves: the whole view drawn again, twice an iteration.
 void FullRedraws16(benchmark::State& state) {
-  if (!OpenResources()) return state.SkipWithError("no HULLCAT.RES in the build directory");
+  if (!OpenProgramData()) return state.SkipWithError("no HULLCAT.RES in the build directory");
   ViewerSession session(false);
   TextViewWindow& window = session.window();
   int top = 100;
@@ -132,6 +125,83 @@ void FullRedraws16(benchmark::State& state) {
   }
 }
 
+void Convert(platform::ScreenConverter& converter, std::vector<uint32_t>& frame) {
+  converter.Convert(frame.data());
+  benchmark::DoNotOptimize(frame.data());
+  benchmark::ClobberMemory();
+}
+
+// One step of the 256-colour viewer as the player sees it: the view scrolled by
+// `lines` (then back by as many on the next iteration), and the frame.
+template <int lines>
+void StepWithFrame(benchmark::State& state) {
+  if (!OpenProgramData()) return state.SkipWithError("no HULLCAT.RES in the build directory");
+  ViewerSession session(true);
+  TextViewWindow& window = session.window();
+  window.ScrollTo(0, 100);
+  platform::ScreenConverter converter;
+  std::vector<uint32_t> frame(platform::kScreenPixels);
+  Convert(converter, frame);
+  for (auto _ : state) {
+    window.ScrollTo(0, window.topLine == 100 ? 100 + lines : 100);
+    Convert(converter, frame);
+  }
+}
+
+// The main screen open, as when the player presses H there.
+class MainScreen {
+ public:
+  MainScreen() {
+    platform::VbeConfiguration() = {};
+    optWindows = optForce256 = optVga16 = false;
+    InitGraphics(false, 0);
+    ResetClip();
+    BuildMainWindow();
+  }
+  ~MainScreen() {
+    while (topWindow != nullptr)
+      CloseWindow(0);
+    ForgetMainWindow();
+    DoneGraphics();
+  }
+  MainScreen(const MainScreen&) = delete;
+  MainScreen& operator=(const MainScreen&) = delete;
+};
+
+// From the key to the frame that shows the manual: the file read with the Wait box
+// over the main screen, the box closed, the viewer's window opened and drawn.
+void OpenManual(benchmark::State& state) {
+  InstallProgramHooks();
+  if (!OpenProgramData()) return state.SkipWithError("no HULLCAT.RES in the build directory");
+  MainScreen screen;
+  const std::string manual = programDirectory + "hullcat.doc";
+  platform::ScreenConverter converter;
+  std::vector<uint32_t> frame(platform::kScreenPixels);
+  int lines = 0;
+  for (auto _ : state) {
+    TextDocument document;
+    if (OpenTextViewer(manual, document) == nullptr)
+      return state.SkipWithError("the manual did not open");
+    Convert(converter, frame);
+    state.PauseTiming();
+    lines = document.lineCount();
+    CloseWindow(0);
+    state.ResumeTiming();
+  }
+  state.counters["lines"] = lines;
+}
+
+void FrameAlone(benchmark::State& state) {
+  if (!OpenProgramData()) return state.SkipWithError("no HULLCAT.RES in the build directory");
+  ViewerSession session(true);
+  platform::ScreenConverter converter;
+  std::vector<uint32_t> frame(platform::kScreenPixels);
+  for (auto _ : state)
+    Convert(converter, frame);
+}
+
+constexpr char kFrame256[] = "viewer/one frame conversion, 256 colours";
+
 const int kRegistered[] = {
     (Register("viewer/read 2000 lines only", ReadLinesOnly)->Unit(benchmark::kMicrosecond), 0),
     (Register("viewer/load 2000 lines", LoadText, "viewer/read 2000 lines only")
@@ -143,7 +213,15 @@ const int kRegistered[] = {
               "viewer/2 full redraws, VGA planes")
          ->Unit(benchmark::kMicrosecond),
      0),
-    (Register("viewer/2 line steps, VESA window", LineSteps<true>)->Unit(benchmark::kMicrosecond),
+    (Register(kFrame256, FrameAlone)->Unit(benchmark::kMicrosecond), 0),
+    (Register("viewer/line step with its frame, 256 colours", StepWithFrame<1>, kFrame256)
+         ->Unit(benchmark::kMicrosecond),
+     0),
+    (Register("viewer/page step with its frame, 256 colours", StepWithFrame<kPageLines>, kFrame256)
+         ->Unit(benchmark::kMicrosecond),
+     0),
+    (Register("viewer/opening the viewer on the manual, 256 colours", OpenManual, kFrame256)
+         ->Unit(benchmark::kMicrosecond),
      0),
 };
 

@@ -27,6 +27,37 @@ uint8_t LastByteMask(int width) {
   return static_cast<uint8_t>(0xFF << (8 - used));
 }
 
+// ORs the glyph's rows, shifted right by `bit`, into the render buffer rows from
+// `dest` on; `room` bytes of each row lie between `dest` and the row's end, and what
+// falls beyond them is dropped.
+void ComposeGlyph(uint8_t* dest, int room, const uint8_t* glyph, int width, int rows, int bit) {
+  const int rowBytes = FontView::RowBytes(width);
+  const uint8_t lastMask = LastByteMask(width);
+  if (rowBytes == 1 && bit == 0) {
+    // A glyph of one byte a row on a byte of the buffer (the fixed font's case).
+    for (int r = 0; r < rows; ++r, dest += kRenderBufferStride)
+      dest[0] |= static_cast<uint8_t>(glyph[r] & lastMask);
+    return;
+  }
+  if (rowBytes == 1 && room >= 2) {
+    // A glyph of one byte a row, both bytes it may touch inside the row.
+    for (int r = 0; r < rows; ++r, dest += kRenderBufferStride) {
+      const unsigned g = static_cast<unsigned>(glyph[r] & lastMask) << (8 - bit);
+      dest[0] |= static_cast<uint8_t>(g >> 8);
+      dest[1] |= static_cast<uint8_t>(g & 0xFF);
+    }
+    return;
+  }
+  for (int r = 0; r < rows; ++r, dest += kRenderBufferStride, glyph += rowBytes) {
+    for (int k = 0; k < rowBytes && k < room; ++k) {
+      uint8_t g = glyph[k];
+      if (k == rowBytes - 1) g &= lastMask;
+      dest[k] |= static_cast<uint8_t>(g >> bit);
+      if (bit != 0 && k + 1 < room) dest[k + 1] |= static_cast<uint8_t>(g << (8 - bit));
+    }
+  }
+}
+
 }  // namespace
 
 BitmapFont::~BitmapFont() {
@@ -40,6 +71,9 @@ void BitmapFont::Release() {
   data = nullptr;
   renderBufferSize = 0;
   dataSize = 0;
+  glyphs_.fill({});
+  height_ = 0;
+  hasAccents_ = false;
 }
 
 void BitmapFont::Load(Stream& stream) {
@@ -58,6 +92,13 @@ void BitmapFont::Load(Stream& stream) {
     Release();
     return;
   }
+  const FontView font = View();
+  for (int c = 0; c < kFontGlyphCount; ++c) {
+    const auto ch = static_cast<uint8_t>(c);
+    glyphs_[c] = {font.GlyphBitmap(ch), font.GlyphWidth(ch), font.GlyphAccents(ch)};
+  }
+  height_ = font.Height();
+  hasAccents_ = font.HasAccents();
 
   const uint32_t bufferSize = static_cast<uint32_t>(Height("A")) * kRenderBufferStride;
   if (bufferSize > kMaxFontDataSize || !RoomAbove(bufferSize)) {
@@ -74,28 +115,42 @@ void BitmapFont::Load(Stream& stream) {
 
 int BitmapFont::Width(std::string_view text) const {
   if (data == nullptr) return 0;
-  const FontView font = View();
   int total = 0;
   for (char c : text)
-    total += font.GlyphWidth(static_cast<uint8_t>(c));
+    total += glyphs_[static_cast<uint8_t>(c)].width;
   return total;
 }
 
 int BitmapFont::Height(std::string_view) const {
   if (data == nullptr) return 0;
-  return View().Height();
+  return height_;
 }
+
+// The rectangle of the surface that text is drawn on at most: the clip rectangle
+// when `clipText` is on, within the surface always.
+namespace {
+
+struct TextBounds {
+  int left, top, right, bottom;
+};
+
+TextBounds BoundsOfText() {
+  TextBounds b{0, 0, activeDriver->width - 1, activeDriver->height - 1};
+  if (pen.clipText) {
+    b.left = std::max<int>(b.left, pen.clipLeft);
+    b.top = std::max<int>(b.top, pen.clipTop);
+    b.right = std::min<int>(b.right, pen.clipRight);
+    b.bottom = std::min<int>(b.bottom, pen.clipBottom);
+  }
+  return b;
+}
+
+}  // namespace
 
 void BitmapFont::ClippedTransfer(int xByte, int y, int bytesWide, int rows, uint8_t color) {
   if (activeDriver == nullptr) return;
-  int left = 0, top = 0;
-  int right = activeDriver->width - 1, bottom = activeDriver->height - 1;
-  if (pen.clipText) {
-    left = std::max<int>(left, pen.clipLeft);
-    top = std::max<int>(top, pen.clipTop);
-    right = std::min<int>(right, pen.clipRight);
-    bottom = std::min<int>(bottom, pen.clipBottom);
-  }
+  const TextBounds bounds = BoundsOfText();
+  const int left = bounds.left, top = bounds.top, right = bounds.right, bottom = bounds.bottom;
   uint8_t* buffer = renderBuffer;
   const int stride = kRenderBufferStride;
   if (y < top) {
@@ -136,7 +191,6 @@ void BitmapFont::ClippedTransfer(int xByte, int y, int bytesWide, int rows, uint
 void BitmapFont::Draw(int x, int y, std::string_view text) {
   x += pen.originX;
   y += pen.originY;
-  const FontView font = View();
   const int height = Height(text);
   if (y > pen.clipBottom || y + height < pen.clipTop || data == nullptr ||
       renderBuffer == nullptr || text.empty() || height == 0 || activeDriver == nullptr) {
@@ -150,27 +204,12 @@ void BitmapFont::Draw(int x, int y, std::string_view text) {
   int bit = startBit;
   int byte = 0;
   int total = 0;
-  auto put = [&](int r, int at, uint8_t bits) {
-    if (bits != 0 && at >= 0 && at < kRenderBufferStride) {
-      renderBuffer[r * kRenderBufferStride + at] |= bits;
-    }
-  };
   for (char ch : text) {
-    const auto c = static_cast<uint8_t>(ch);
-    const int w = font.GlyphWidth(c);
+    const Glyph& glyph = glyphs_[static_cast<uint8_t>(ch)];
+    const int w = glyph.width;
     if (w == 0) continue;
-    if (const uint8_t* glyph = font.GlyphBitmap(c);
-        glyph != nullptr && byte < kRenderBufferStride) {
-      const int rowBytes = FontView::RowBytes(w);
-      for (int r = 0; r < rows; ++r) {
-        for (int k = 0; k < rowBytes; ++k) {
-          uint8_t g = glyph[r * rowBytes + k];
-          if (k == rowBytes - 1) g &= LastByteMask(w);
-          put(r, byte + k, static_cast<uint8_t>(g >> bit));
-          if (bit != 0) put(r, byte + k + 1, static_cast<uint8_t>(g << (8 - bit)));
-        }
-      }
-    }
+    if (glyph.bitmap != nullptr && byte < kRenderBufferStride)
+      ComposeGlyph(renderBuffer + byte, kRenderBufferStride - byte, glyph.bitmap, w, rows, bit);
     total += w;
     bit += w;
     byte += bit / 8;
@@ -179,27 +218,29 @@ void BitmapFont::Draw(int x, int y, std::string_view text) {
   if (x + total < pen.clipLeft) return;
   const int bytesWide = std::min(byte + (bit != 0 ? 1 : 0), kRenderBufferStride);
   const int xByte = FloorDiv8(x);
+  if (pen.textBackColor != -1) {
+    // The background box, from x to the end of the text (or of the render buffer),
+    // cut as the transfers are cut; filled first, then the glyph bits go over it.
+    const TextBounds bounds = BoundsOfText();
+    const int x1 = std::max(x, bounds.left);
+    const int x2 = std::min(std::min(x + total, 8 * (xByte + bytesWide)) - 1, bounds.right);
+    const int y1 = std::max(y, bounds.top);
+    const int y2 = std::min(y + rows - 1, bounds.bottom);
+    if (x1 <= x2 && y1 <= y2) {
+      activeDriver->FillRect(x1, y1, x2, y2, kSolidPattern,
+                             static_cast<uint8_t>(pen.textBackColor & 0xFF), kWriteReplace);
+    }
+  }
   ClippedTransfer(xByte, y, bytesWide, rows, pen.drawColor);
 
-  if (pen.textBackColor != -1) {
-    for (uint32_t i = 0; i < renderBufferSize; ++i)
-      renderBuffer[i] = static_cast<uint8_t>(~renderBuffer[i]);
-    for (int r = 0; r < rows; ++r) {
-      uint8_t* row = renderBuffer + r * kRenderBufferStride;
-      row[0] &= static_cast<uint8_t>(0xFF >> startBit);
-      if (bit != 0 && byte < kRenderBufferStride) row[byte] &= static_cast<uint8_t>(~(0xFF >> bit));
-    }
-    ClippedTransfer(xByte, y, bytesWide, rows, static_cast<uint8_t>(pen.textBackColor & 0xFF));
-  }
-
-  if (!font.HasAccents()) return;
+  if (!hasAccents_) return;
   const auto accentColor = static_cast<uint8_t>(pen.textAccentColor & 0xFF);
   int penX = x;
   for (char ch : text) {
-    const auto c = static_cast<uint8_t>(ch);
-    const int w = font.GlyphWidth(c);
+    const Glyph& glyph = glyphs_[static_cast<uint8_t>(ch)];
+    const int w = glyph.width;
     if (w == 0) continue;
-    const FontView::Accents accents = font.GlyphAccents(c);
+    const FontView::Accents& accents = glyph.accents;
     for (int i = 0; i < accents.count; ++i) {
       const int px = penX + ReadI16(accents.pairs + i * kFontAccentPairSize);
       const int py = y + ReadI16(accents.pairs + i * kFontAccentPairSize + 2);

@@ -7,6 +7,7 @@
 // plus (x mod 8) exceeds 640 pixels is cut at the end of the buffer.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -47,10 +48,23 @@ class BitmapFont : public BaseObject {
   BitmapFont() = default;
 
  private:
+  // A character's width, rows (nullptr: none) and accent pixels as FontView reads
+  // them from the data, taken once when the font is loaded: drawing and measuring
+  // look them up.
+  struct Glyph {
+    const uint8_t* bitmap = nullptr;
+    int width = 0;
+    FontView::Accents accents;
+  };
+
   void Release();
   // Transfers buffer rows, cut to the clip rectangle when `pen.clipText` is on and to
   // the surface always (clearing the cut-off bits in the buffer).
   void ClippedTransfer(int xByte, int y, int bytesWide, int rows, uint8_t color);
+
+  std::array<Glyph, kFontGlyphCount> glyphs_{};
+  int height_ = 0;
+  bool hasAccents_ = false;
 };
 
 // The glyph transfer of the 16-colour mode.

@@ -17,6 +17,8 @@ namespace {
 constexpr size_t kRgbBytes = 3;
 // DrawPictureResource tests this square for visibility before it loads anything.
 constexpr int kPictureSquareExtent = 120;
+// The widest row that goes to the engine as an image in one piece: the surface's.
+constexpr int kMaxImageRowPixels = 640;
 
 // Rows [first, first + count) of the picture land on screen rows y...; this narrows
 // them to the rows of the surface.
@@ -51,6 +53,11 @@ void DrawNibbleRows(int x, const RowSpan& span, const PictureLayout& layout, uin
   int left = std::max(x, 0);
   int right = std::min(x + layout.width - 1, activeDriver->width - 1);
   if (left > right) return;
+  // Without a colour base each row goes to the engine as an image of one byte a
+  // pixel, nothing transparent and 0 staying 0: the same pixels as one PutPixel
+  // each, in far fewer steps of the engine.
+  const bool asImage = colorBase == 0 && pen.pictureColorBase == 0;
+  uint8_t pixels[kMaxImageRowPixels];
   for (int i = 0; i < span.count; ++i) {
     const uint8_t* row = layout.rows + static_cast<size_t>(span.firstRow + i) * layout.rowBytes;
     int screenY = span.screenTop + i;
@@ -58,7 +65,17 @@ void DrawNibbleRows(int x, const RowSpan& span, const PictureLayout& layout, uin
       int column = px - x;
       uint8_t pair = row[column / 2];
       uint8_t nibble = (column & 1) == 0 ? (pair & 0x0F) : (pair >> 4);
-      activeDriver->PutPixel(px, screenY, static_cast<uint8_t>(nibble + colorBase), kWriteReplace);
+      if (asImage && px - left < kMaxImageRowPixels) {
+        pixels[px - left] = nibble;
+      } else {
+        activeDriver->PutPixel(px, screenY, static_cast<uint8_t>(nibble + colorBase),
+                               kWriteReplace);
+      }
+    }
+    if (asImage) {
+      const int last = std::min(right, left + kMaxImageRowPixels - 1);
+      activeDriver->PutImage(left, screenY, last, screenY, kMaxImageRowPixels, pixels, -1, 0,
+                             kWriteReplace);
     }
   }
 }

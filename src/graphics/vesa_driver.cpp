@@ -129,6 +129,42 @@ void CopyImageRow(WindowCursor& cursor, const uint8_t* row, int count) {
   }
 }
 
+// `rows` image rows of `count` bytes copied as they are, each byte plus
+// pictureColorBase, from the cursor on (rows 640 bytes apart). The rows that lie
+// wholly in the window go in one move; a row across the window's end goes by itself.
+void CopyImage(WindowCursor& cursor, const uint8_t* source, int stride, int count, int rows) {
+  constexpr uint32_t kShiftedBytes = 8192;
+  uint8_t shifted[kShiftedBytes];
+  const auto width = static_cast<uint32_t>(count);
+  for (int r = 0; r < rows;) {
+    if (r > 0) cursor.Advance(kBytesPerRow - width);
+    const uint8_t* row = source + static_cast<ptrdiff_t>(r) * stride;
+    const uint16_t offset = cursor.Offset();
+    const uint32_t left = cursor.LeftInWindow();
+    uint32_t whole = left < width ? 0 : 1 + (left - width) / kBytesPerRow;
+    whole = std::min({whole, static_cast<uint32_t>(rows - r), kShiftedBytes / width});
+    if (whole == 0) {
+      CopyImageRow(cursor, row, count);
+      ++r;
+      continue;
+    }
+    const uint8_t* bytes = row;
+    auto bytesStride = static_cast<uint32_t>(stride);
+    if (pen.pictureColorBase != 0) {
+      for (uint32_t k = 0; k < whole; ++k) {
+        const uint8_t* from = row + static_cast<ptrdiff_t>(k) * stride;
+        for (uint32_t i = 0; i < width; ++i)
+          shifted[k * width + i] = static_cast<uint8_t>(from[i] + pen.pictureColorBase);
+      }
+      bytes = shifted;
+      bytesStride = width;
+    }
+    platform::WriteVideoRows(windowSegment, offset, bytes, bytesStride, width, whole, kBytesPerRow);
+    cursor.Advance((whole - 1) * kBytesPerRow + width);
+    r += static_cast<int>(whole);
+  }
+}
+
 // Chooses the reading and writing windows from the mode information; false when
 // the windows cannot serve both.
 bool ChooseWindows(const uint8_t* info) {
@@ -303,13 +339,13 @@ void VesaDriver::PutImage(int x1, int y1, int x2, int y2, int stride, const uint
   if (count <= 0 || y2 < y1) return;
   const bool direct = mode == kWriteReplace && zeroColor == 0 && transparent == 0;
   WindowCursor cursor(PixelOffset(x1, y1), mode != kWriteReplace);
+  if (direct) {
+    CopyImage(cursor, source, stride, count, y2 - y1 + 1);
+    return;
+  }
   for (int y = y1; y <= y2; ++y) {
     if (y > y1) cursor.Advance(kBytesPerRow - count);
     const uint8_t* row = source + static_cast<ptrdiff_t>(y - y1) * stride;
-    if (direct) {
-      CopyImageRow(cursor, row, count);
-      continue;
-    }
     for (int i = 0; i < count; ++i, cursor.Advance(1)) {
       const auto v = static_cast<uint8_t>(row[i] + pen.pictureColorBase);
       if (v == 0) {
@@ -324,34 +360,43 @@ void VesaDriver::PutImage(int x1, int y1, int x2, int y2, int stride, const uint
 void VesaDriver::BlitRows(int xByte, int y, int bytesWide, int rows, int stride, uint8_t color,
                           const uint8_t* buffer) {
   if (bytesWide <= 0 || rows <= 0) return;
-  const auto pair = static_cast<uint16_t>(color | color << 8);
+  const auto pixels = static_cast<uint32_t>(8 * bytesWide);
   WindowCursor cursor(PixelOffset(xByte * 8, y), false);
   for (int r = 0; r < rows; ++r) {
-    if (r > 0) cursor.Advance(kBytesPerRow - 8 * bytesWide);
+    if (r > 0) cursor.Advance(kBytesPerRow - pixels);
     const uint8_t* bits = buffer + static_cast<ptrdiff_t>(r) * stride;
-    for (int k = 0; k < bytesWide; ++k, cursor.Advance(8)) {
-      const uint8_t b = bits[k];
-      if (b == 0) continue;
-      // A byte's eight pixels never straddle a bank: rows and banks start at
-      // multiples of 8.
-      const uint16_t offset = cursor.Offset();
-      for (int j = 0; j < 8; j += 2) {
-        const auto at = static_cast<uint16_t>(offset + j);
-        switch ((b >> (6 - j)) & 3) {
-          case 3:
-            platform::WriteVideoWord(windowSegment, at, pair);
-            break;
-          case 2:
-            platform::WriteVideoByte(windowSegment, at, color);
-            break;
-          case 1:
-            platform::WriteVideoByte(windowSegment, static_cast<uint16_t>(at + 1), color);
-            break;
-          default:
-            break;
-        }
-      }
+    // From the first to the last byte with bits set, the part of the row within the
+    // window is stored in one move, so the window moves for no byte without bits. A
+    // byte whose pixels straddle the end of the window (rows and banks both start at
+    // multiples of 8, so only a row address of another layout makes one) goes pixel
+    // by pixel.
+    int first = 0, last = bytesWide - 1;
+    while (first <= last && bits[first] == 0)
+      ++first;
+    if (first > last) {
+      cursor.Advance(pixels);
+      continue;
     }
+    while (bits[last] == 0)
+      --last;
+    const auto end = static_cast<uint32_t>(8 * (last + 1));
+    auto done = static_cast<uint32_t>(8 * first);
+    cursor.Advance(done);
+    while (done < end) {
+      const uint16_t offset = cursor.Offset();
+      uint32_t chunk = std::min(end - done, cursor.LeftInWindow());
+      if (done % 8 == 0 && chunk >= 8) {
+        chunk &= ~7U;
+        platform::StoreVideoBits(windowSegment, offset, bits + done / 8, chunk, color);
+      } else {
+        chunk = 1;
+        if ((bits[done / 8] & (0x80 >> (done % 8))) != 0)
+          platform::WriteVideoByte(windowSegment, offset, color);
+      }
+      cursor.Advance(chunk);
+      done += chunk;
+    }
+    cursor.Advance(pixels - end);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "graphics/vga16_driver.h"
 
+#include <algorithm>
+
 #include "platform/video/video_adapter.h"
 #include "platform/video/video_memory.h"
 
@@ -53,6 +55,18 @@ void ReadWrite(uint16_t offset, uint8_t value) {
   platform::WriteVideoByte(platform::kVideoSegment, offset, value);
 }
 
+// For each of `count` bytes from the offset on: the bit mask register := masks[i],
+// then ReadWrite of the value; offsets wrap within the segment as byte by byte.
+void ReadWriteUnderMasks(uint16_t offset, const uint8_t* masks, int count, uint8_t value) {
+  for (auto left = static_cast<uint32_t>(count); left > 0;) {
+    const uint32_t done =
+        platform::WriteVideoBytesUnderMasks(platform::kVideoSegment, offset, masks, left, value);
+    masks += done;
+    left -= done;
+    offset = static_cast<uint16_t>(offset + done);
+  }
+}
+
 }  // namespace
 
 Vga16Driver* Vga16Driver::Create(uint8_t biosMode) {
@@ -103,17 +117,27 @@ void Vga16Driver::FillRect(int x1, int y1, int x2, int y2, const uint8_t pattern
   const auto firstMask = static_cast<uint8_t>(0xFF >> (x1 & 7));
   const auto lastMask = static_cast<uint8_t>(0xFF << (7 - (x2 & 7)));
   const int middleBytes = (x2 >> 3) - (x1 >> 3) - 1;
+  // A row's bytes go in runs of up to a row's worth of bit masks: the first byte's,
+  // the middle bytes', the last byte's. With set/reset on every plane the byte
+  // written does not matter.
+  uint8_t masks[kBytesPerRow];
   for (int y = y1; y <= y2; ++y) {
     const uint8_t p = pattern[y & 7];
-    uint16_t offset = ByteOffset(x1, y);
-    // With set/reset on every plane the byte written does not matter.
-    SetRegister(kBitMask, firstMask & p);
-    ReadWrite(offset++, 0xFF);
-    SetRegister(kBitMask, p);
-    for (int i = 0; i < middleBytes; ++i)
-      ReadWrite(offset++, 0xFF);
-    SetRegister(kBitMask, p & lastMask);
-    ReadWrite(offset, 0xFF);
+    auto offset = ByteOffset(x1, y);
+    masks[0] = firstMask & p;
+    int n = 1;
+    int middleLeft = middleBytes;
+    for (bool lastDone = false; !lastDone;) {
+      for (; n < kBytesPerRow && middleLeft > 0; --middleLeft)
+        masks[n++] = p;
+      if (middleLeft <= 0 && n < kBytesPerRow) {
+        masks[n++] = p & lastMask;
+        lastDone = true;
+      }
+      ReadWriteUnderMasks(offset, masks, n, 0xFF);
+      offset = static_cast<uint16_t>(offset + n);
+      n = 0;
+    }
   }
 }
 
@@ -121,16 +145,41 @@ void Vga16Driver::PutImage(int x1, int y1, int x2, int y2, int stride, const uin
                            int transparent, uint8_t zeroColor, uint8_t mode) {
   SetRegister(kModeRegister, kWriteMode2);
   SetRegister(kFunction, FunctionOf(mode));
+  int lastX = -1;
   for (int y = y1; y <= y2; ++y) {
     const uint8_t* row = source + static_cast<ptrdiff_t>(y - y1) * stride;
-    for (int x = x1; x <= x2; ++x) {
-      uint8_t v = row[x - x1];
-      if (v == transparent) continue;
-      if (v == 0) v = zeroColor;
-      SetRegister(kBitMask, PixelMask(x));
-      ReadWrite(ByteOffset(x, y), v);
+    // The pixels of one byte of the planes are written a colour at a time, under one
+    // bit mask for every pixel of that colour: each pixel's planes come out as from
+    // a write of its own, since the read before each write gives the latches the
+    // byte as it is and the bits outside the mask keep them.
+    for (int x = x1; x <= x2;) {
+      const int byteEnd = std::min(x2, x | 7);
+      uint8_t colors[8];
+      uint8_t masks[8];
+      int groups = 0;
+      for (int px = x; px <= byteEnd; ++px) {
+        uint8_t v = row[px - x1];
+        if (v == transparent) continue;
+        if (v == 0) v = zeroColor;
+        int g = 0;
+        while (g < groups && colors[g] != v)
+          ++g;
+        if (g == groups) {
+          colors[groups] = v;
+          masks[groups++] = 0;
+        }
+        masks[g] |= PixelMask(px);
+        lastX = px;
+      }
+      for (int g = 0; g < groups; ++g) {
+        SetRegister(kBitMask, masks[g]);
+        ReadWrite(ByteOffset(x, y), colors[g]);
+      }
+      x = byteEnd + 1;
     }
   }
+  // The bit mask as a write for every pixel would have left it.
+  if (lastX >= 0) SetRegister(kBitMask, PixelMask(lastX));
 }
 
 void Vga16Driver::ResetAdapter() {
@@ -145,13 +194,11 @@ void Vga16Driver::BlitRows(int xByte, int y, int bytesWide, int rows, int stride
                            const uint8_t* buffer) {
   SetRegister(kModeRegister, kWriteMode2);
   SetRegister(kFunction, FunctionOf(kWriteReplace));
+  if (bytesWide <= 0) return;
   for (int r = 0; r < rows; ++r) {
     const uint8_t* bits = buffer + static_cast<ptrdiff_t>(r) * stride;
-    uint16_t offset = static_cast<uint16_t>((y + r) * kBytesPerRow + xByte);
-    for (int k = 0; k < bytesWide; ++k) {
-      SetRegister(kBitMask, bits[k]);
-      ReadWrite(offset++, color);
-    }
+    ReadWriteUnderMasks(static_cast<uint16_t>((y + r) * kBytesPerRow + xByte), bits, bytesWide,
+                        color);
   }
 }
 

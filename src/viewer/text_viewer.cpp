@@ -109,7 +109,6 @@ void Search(TextDocument& document, const TextViewWindow& window, FoundMatch& fo
 }
 
 void RunViewer(TextDocument& document, TextViewWindow* window) {
-  OpenWindow(window, true);
   FoundMatch found;
   Event event;
   for (;;) {
@@ -123,27 +122,33 @@ void RunViewer(TextDocument& document, TextViewWindow* window) {
 
 }  // namespace
 
-void ViewTextFile(std::string_view path) {
-  if (path.empty()) return;
+TextViewWindow* OpenTextViewer(std::string_view path, TextDocument& document) {
+  if (path.empty()) return nullptr;
   OpenedText file(path);
   if (file.stream() == nullptr) {
     MessageBox("Can't open file " + std::string(path), "");
-    return;
+    return nullptr;
   }
-  if (!EnsureMemory(kTextTablesBytes, kFailSilently)) return;
-  TextDocument document;
-  if (!document.Allocate()) return;
+  if (!EnsureMemory(kTextTablesBytes, kFailSilently)) return nullptr;
+  if (!document.Allocate()) return nullptr;
   // The window is made before the lines take what memory there is, so that a text
   // too big for the memory can still be shown as far as it was read.
   auto* window = MakeTextViewWindow(document, viewerSearchText);
   if (window == nullptr) {
     ShowOutOfMemory();
-    return;
+    return nullptr;
   }
   const LoadStop stop = LoadWithWaitBox(document, *file.stream());
   file.Close();
   if (stop != kLoadGoOn) ReportTruncation(stop, document.lineCount());
-  RunViewer(document, window);
+  OpenWindow(window, true);
+  return window;
+}
+
+void ViewTextFile(std::string_view path) {
+  TextDocument document;
+  if (TextViewWindow* window = OpenTextViewer(path, document); window != nullptr)
+    RunViewer(document, window);
 }
 
 }  // namespace hullcat

@@ -92,6 +92,59 @@ TEST_F(BitmapFontTest, BackgroundBoxIsExactlyAsWideAsTheText) {
   EXPECT_EQ(screen.Row(1), ".....2F62F6.............");
 }
 
+TEST_F(BitmapFontTest, TheBackgroundFillsTheTextBoxWhereNoGlyphPixelIs) {
+  // The same text drawn without a background shows the glyph and accent pixels;
+  // with one, every other pixel of the box from x to the end of the text, cut to the
+  // surface and (with clipText) to the clip, is the background and nothing outside.
+  struct Case {
+    const char* what;
+    int x, y;
+    bool clip;
+    int16_t clipLeft, clipTop, clipRight, clipBottom;
+  };
+  const std::vector<Case> cases = {
+      {"within a byte's bits", 5, 1, false, 0, 0, 0, 0},
+      {"on a byte", 8, 0, false, 0, 0, 0, 0},
+      {"cut by the left edge", -3, 1, false, 0, 0, 0, 0},
+      {"cut by the right edge", 15, 1, false, 0, 0, 0, 0},
+      {"cut by the top and bottom edges", 2, -1, false, 0, 0, 0, 0},
+      {"cut by the clip on every side", 4, 0, true, 7, 1, 13, 1},
+      {"clip inside one glyph", 4, 2, true, 9, 0, 10, 3},
+  };
+  constexpr int kWidth = 24, kHeight = 4;
+  constexpr uint8_t kScreen = 1, kBack = 6, kText = 15, kAccent = 14;
+  const std::string text = "ABA";
+  const int textWidth = font->Width(text);
+  for (const Case& c : cases) {
+    std::vector<uint8_t> glyphsOnly;
+    for (int pass = 0; pass < 2; ++pass) {
+      SmallScreen screen(kWidth, kHeight);
+      screen.Fill(kScreen);
+      if (c.clip) SetClip(c.clipLeft, c.clipTop, c.clipRight, c.clipBottom);
+      pen.clipText = c.clip;
+      pen.drawColor = kText;
+      pen.textAccentColor = kAccent;
+      pen.textBackColor = pass == 0 ? -1 : kBack;
+      font->Draw(c.x, c.y, text);
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+          if (pass == 0) {
+            glyphsOnly.push_back(screen.at(x, y));
+            continue;
+          }
+          const bool inClip = !c.clip || (x >= c.clipLeft && x <= c.clipRight && y >= c.clipTop &&
+                                          y <= c.clipBottom);
+          const bool inBox = x >= c.x && x < c.x + textWidth && y >= c.y && y < c.y + 2 && inClip;
+          const uint8_t glyph = glyphsOnly[static_cast<size_t>(y) * kWidth + x];
+          const uint8_t want = glyph != kScreen ? glyph : inBox ? kBack : kScreen;
+          EXPECT_EQ(screen.at(x, y), want) << c.what << ", pixel " << x << "," << y;
+        }
+      }
+      pen.clipText = false;
+    }
+  }
+}
+
 TEST_F(BitmapFontTest, ClippedTextLeavesThePixelsLeftOfTheClip) {
   SmallScreen screen(32, 2);
   pen.clipText = true;

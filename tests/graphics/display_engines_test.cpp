@@ -19,6 +19,7 @@
 #include "graphics/vga16_driver.h"
 #include "graphics/viewport.h"
 #include "platform/video/vbe_bios.h"
+#include "platform/video/vesa_memory.h"
 #include "platform/video/vga_planes.h"
 #include "platform/video/video_adapter.h"
 #include "platform/video/video_memory.h"
@@ -480,6 +481,137 @@ TEST_F(DisplayEngines, VesaImageWithColourBaseSkipsWhatWrapsToTheTransparentValu
   pen.pictureColorBase = 0;
   EXPECT_EQ(platform::PixelAt(10, 10), 0x33);
   EXPECT_EQ(platform::PixelAt(11, 10), 3);
+}
+
+TEST_F(DisplayEngines, VesaRunsAcrossWindowsAndEdgesGiveThePixelsOfThePlainRules) {
+  // Glyph rows and images copied as they are go to the window a stretch at a time;
+  // each case crosses a bank inside a row (row 102 from x = 256, row 204 from
+  // x = 512) or touches an edge of the screen, and must leave the pixels the memory
+  // surface leaves.
+  std::vector<uint8_t> bits(12 * 80);
+  for (size_t i = 0; i < bits.size(); ++i)
+    bits[i] = static_cast<uint8_t>(i % 5 == 0 ? 0 : i * 37 + 11);
+  std::fill(bits.begin() + 80, bits.begin() + 160, 0);  // a row without bits
+  std::vector<uint8_t> image(64 * 64);
+  for (size_t i = 0; i < image.size(); ++i)
+    image[i] = static_cast<uint8_t>(i * 13 + i / 64);
+  struct Case {
+    const char* what;
+    std::function<void(GraphicsDriver&)> draw;
+  };
+  const std::vector<Case> cases = {
+      {"glyph rows across bank 1",
+       [&](GraphicsDriver& d) { d.BlitRows(28, 100, 10, 6, 12, 0x5D, bits.data()); }},
+      {"glyph rows from the left edge across bank 2",
+       [&](GraphicsDriver& d) { d.BlitRows(0, 203, 80, 3, 80, 0x21, bits.data()); }},
+      {"glyph rows to the right edge",
+       [&](GraphicsDriver& d) { d.BlitRows(70, 410, 10, 12, 80, 0x77, bits.data()); }},
+      {"glyph bytes that start in the last of the window",
+       [&](GraphicsDriver& d) { d.BlitRows(31, 102, 2, 1, 2, 0x3A, bits.data() + 1); }},
+      {"a tile across bank 1",
+       [&](GraphicsDriver& d) {
+         d.PutImage(230, 80, 293, 143, 64, image.data(), 0, 0, kWriteReplace);
+       }},
+      {"a tile with a colour base across bank 3",
+       [&](GraphicsDriver& d) {
+         pen.pictureColorBase = 113;
+         d.PutImage(576, 280, 639, 343, 64, image.data(), 0, 0, kWriteReplace);
+         pen.pictureColorBase = 0;
+       }},
+      {"whole rows across bank 2",
+       [&](GraphicsDriver& d) {
+         d.PutImage(0, 200, 63, 209, 64, image.data(), 0, 0, kWriteReplace);
+         d.PutImage(0, 203, 639, 206, 6, image.data(), 0, 0, kWriteReplace);
+       }},
+  };
+  for (const EngineKind* kind : {&kEngines[1], &kEngines[2], &kEngines[3]}) {
+    std::unique_ptr<GraphicsDriver> engine(MakeEngine(*kind));
+    ASSERT_NE(engine, nullptr) << kind->name;
+    Reference reference(*kind);
+    for (const Case& c : cases) {
+      c.draw(*engine);
+      c.draw(reference.driver);
+      EXPECT_EQ(FirstDifference(reference.pixels, RowsOf(*kind)), "")
+          << kind->name << ", " << c.what;
+    }
+  }
+}
+
+TEST_F(DisplayEngines, VgaRowsAndImagesAtTheEdgesGiveThePixelsOfThePlainRules) {
+  // Fill rows, glyph rows and images go to the planes a row or a colour at a time;
+  // at both edges of the screen, with partial first and last bytes, in every write
+  // mode, they must leave the pixels the memory surface leaves, and an image the bit
+  // mask of its last pixel, as a pixel at a time would.
+  std::vector<uint8_t> bits(80 * 4);
+  for (size_t i = 0; i < bits.size(); ++i)
+    bits[i] = static_cast<uint8_t>(i % 7 == 0 ? 0 : i * 53 + 5);
+  std::vector<uint8_t> image(40 * 3);
+  for (size_t i = 0; i < image.size(); ++i)
+    image[i] = static_cast<uint8_t>(i % 9 == 0 ? 0 : i % 4 == 0 ? 3 : i / 5);
+  const uint8_t pattern[8] = {0xFF, 0xAA, 0x55, 0x0F, 0xF0, 0x81, 0x7E, 0x00};
+  struct Case {
+    const char* what;
+    std::function<void(GraphicsDriver&)> draw;
+    int lastImageX;  // -1: not an image
+  };
+  std::vector<Case> cases = {
+      {"a fill over the whole width",
+       [&](GraphicsDriver& d) { d.FillRect(0, 10, 639, 17, pattern, 0x0C, kWriteReplace); }, -1},
+      {"a fill of two bytes, XOR",
+       [&](GraphicsDriver& d) { d.FillRect(5, 20, 9, 27, pattern, 0x0A, kWriteXor); }, -1},
+      {"glyph rows over the whole width",
+       [&](GraphicsDriver& d) { d.BlitRows(0, 40, 80, 4, 80, 0x0E, bits.data()); }, -1},
+      {"glyph rows at the right edge",
+       [&](GraphicsDriver& d) { d.BlitRows(77, 50, 3, 4, 80, 0x03, bits.data()); }, -1},
+  };
+  for (uint8_t mode = 0; mode < 4; ++mode) {
+    cases.push_back({"an image at the left edge",
+                     [&, mode](GraphicsDriver& d) {
+                       d.PutImage(0, 60 + 4 * mode, 36, 62 + 4 * mode, 40, image.data(), 3, 0x09,
+                                  mode);
+                     },
+                     35});
+    cases.push_back({"an image at the right edge",
+                     [&, mode](GraphicsDriver& d) {
+                       d.PutImage(605, 80 + 4 * mode, 639, 82 + 4 * mode, 40, image.data(), -1,
+                                  0x06, mode);
+                     },
+                     639});
+  }
+  std::unique_ptr<GraphicsDriver> engine(MakeEngine(kEngines[0]));
+  ASSERT_NE(engine, nullptr);
+  Reference reference(kEngines[0]);
+  const platform::VgaPlanes& vga = platform::VgaHardware();
+  for (const Case& c : cases) {
+    c.draw(*engine);
+    c.draw(reference.driver);
+    EXPECT_EQ(FirstDifference(reference.pixels, RowsOf(kEngines[0])), "") << c.what;
+    if (c.lastImageX >= 0) {
+      EXPECT_EQ(vga.GraphicsRegisterValue(platform::VgaPlanes::kBitMask),
+                0x80 >> (c.lastImageX & 7))
+          << c.what;
+    }
+  }
+}
+
+TEST_F(DisplayEngines, VesaGlyphBytesAcrossTheWindowEndOfAnotherRowLayout) {
+  // Rows that start 4 bytes past a multiple of 8: the byte of pixels 65,532 to
+  // 65,539 of the linear memory lies in two banks and goes pixel by pixel.
+  VbeConfiguration() = {};
+  VesaModeRecord record = vesaModeRecord;
+  record.rowAddress = [](int y) { return static_cast<uint32_t>(y) * 640 + 4; };
+  std::unique_ptr<GraphicsDriver> engine(VesaDriver::Create(record));
+  ASSERT_NE(engine, nullptr);
+  const uint8_t bits[3] = {0xFF, 0xA5, 0x81};
+  // Row 102 starts at 65,284: byte 31 of the row covers 65,532..65,539.
+  engine->BlitRows(30, 102, 3, 1, 3, 0x42, bits);
+  const uint8_t* linear = platform::VesaHardware()->Linear();
+  for (int i = 0; i < 24; ++i) {
+    const bool set = (bits[i / 8] >> (7 - i % 8)) & 1;
+    EXPECT_EQ(linear[65284 + 240 + i], set ? 0x42 : 0) << "pixel " << i;
+  }
+  EXPECT_EQ(linear[65284 + 239], 0);
+  EXPECT_EQ(linear[65284 + 264], 0);
 }
 
 TEST_F(DisplayEngines, BanksMoveTheWindowInGranularityUnitsAndOnlyWhenNeeded) {

@@ -1,5 +1,6 @@
 #include "platform/display/screen_converter.h"
 
+#include <bit>
 #include <cstring>
 
 #include "platform/display/display_geometry.h"
@@ -18,31 +19,34 @@ uint32_t Rgb(DacEntry dac) {
          static_cast<uint32_t>(WidenDac(dac.green)) << 8 | WidenDac(dac.blue);
 }
 
-// For every byte of a plane, its eight bits spread to bit 0 of eight bytes, the
-// leftmost pixel (bit 7) in the lowest byte.
+// For every byte of a plane, its eight bits as bit 0 of eight nibbles of a 32-bit
+// value, the leftmost pixel (bit 7) in the lowest nibble: the four planes shifted by
+// their plane number and ORed give the eight pixels' colour numbers.
 struct PlaneSpread {
-  std::array<uint64_t, 256> bits{};
+  std::array<uint32_t, 256> nibbles{};
   PlaneSpread() {
     for (int b = 0; b < 256; ++b) {
-      uint64_t spread = 0;
+      uint32_t spread = 0;
       for (int i = 0; i < 8; ++i)
-        spread |= static_cast<uint64_t>((b >> (7 - i)) & 1) << (8 * i);
-      bits[b] = spread;
+        spread |= static_cast<uint32_t>((b >> (7 - i)) & 1) << (4 * i);
+      nibbles[b] = spread;
     }
   }
 };
 
 const PlaneSpread kSpread;
 
-void ConvertPlanes(const VgaPlanes& planes, const uint32_t* colors, uint32_t* screen) {
+// Two neighbouring pixels at once: byte p of the nibbles holds the colours of pixels
+// 2p (low nibble) and 2p + 1, and the table gives both screen pixels.
+void ConvertPlanes(const VgaPlanes& planes, const uint64_t* pairs, uint32_t* screen) {
   const uint32_t* words = planes.PlaneWords();
   constexpr int kBytes = kPlaneBytesPerRow * kScreenHeightPx;
   for (int i = 0; i < kBytes; ++i, screen += 8) {
     const uint32_t w = words[i];
-    const uint64_t pixels = kSpread.bits[w & 0xFF] | kSpread.bits[(w >> 8) & 0xFF] << 1 |
-                            kSpread.bits[(w >> 16) & 0xFF] << 2 | kSpread.bits[w >> 24] << 3;
-    for (int k = 0; k < 8; ++k)
-      screen[k] = colors[(pixels >> (8 * k)) & 0x0F];
+    const uint32_t pixels = kSpread.nibbles[w & 0xFF] | kSpread.nibbles[(w >> 8) & 0xFF] << 1 |
+                            kSpread.nibbles[(w >> 16) & 0xFF] << 2 | kSpread.nibbles[w >> 24] << 3;
+    for (int k = 0; k < 4; ++k)
+      std::memcpy(screen + 2 * k, &pairs[(pixels >> (8 * k)) & 0xFF], sizeof(uint64_t));
   }
 }
 
@@ -77,6 +81,10 @@ void ScreenConverter::RefreshColors(VideoMode mode) {
     // Only the low four bits of a pixel exist.
     for (int i = 0; i < 256; ++i)
       colors_[i] = Rgb(Dac(PaletteRegister(static_cast<uint8_t>(i & 0x0F))));
+    for (int i = 0; i < 256; ++i) {
+      const std::array<uint32_t, 2> pair = {colors_[i & 0x0F], colors_[i >> 4]};
+      pairs_[i] = std::bit_cast<uint64_t>(pair);
+    }
   } else {
     for (int i = 0; i < 256; ++i)
       colors_[i] = Rgb(Dac(static_cast<uint8_t>(i)));
@@ -98,9 +106,12 @@ bool ScreenConverter::Convert(uint32_t* screen) {
   uint32_t colors[256];
   std::memcpy(colors, colors_.data(), sizeof colors);
   switch (mode) {
-    case VideoMode::kVga16:
-      ConvertPlanes(VgaHardware(), colors, screen);
+    case VideoMode::kVga16: {
+      uint64_t pairs[256];
+      std::memcpy(pairs, pairs_.data(), sizeof pairs);
+      ConvertPlanes(VgaHardware(), pairs, screen);
       break;
+    }
     case VideoMode::kVesa256: {
       const VesaMemory& vesa = *VesaHardware();
       ConvertLinear(vesa.Linear(), vesa.Size(), colors, screen);

@@ -47,6 +47,14 @@ class VesaMemory {
   uint32_t Fill(uint16_t segment, uint16_t offset, uint8_t value, uint32_t count);
   uint32_t WriteBytes(uint16_t segment, uint16_t offset, const uint8_t* source, uint32_t count);
   uint32_t ReadBytes(uint16_t segment, uint16_t offset, uint8_t* target, uint32_t count) const;
+  // Rows of `width` bytes, row r from source + r * sourceStride to offset + r *
+  // rowStride; every row must end within the window.
+  void WriteRows(uint16_t segment, uint16_t offset, const uint8_t* source, uint32_t sourceStride,
+                 uint32_t width, uint32_t rows, uint32_t rowStride);
+  // Of `count` bytes from the offset, those whose bit is set in `bits` (most
+  // significant bit first) get `value`; cut at the window's end like the moves above.
+  uint32_t StoreBits(uint16_t segment, uint16_t offset, const uint8_t* bits, uint32_t count,
+                     uint8_t value);
 
   // The linear memory itself, for the display and for tests.
   const uint8_t* Linear() const { return memory_.data(); }

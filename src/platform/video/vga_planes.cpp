@@ -1,5 +1,7 @@
 #include "platform/video/vga_planes.h"
 
+#include <algorithm>
+
 namespace hullcat::platform {
 
 namespace {
@@ -65,49 +67,72 @@ uint8_t VgaPlanes::Read(uint16_t offset) {
   return static_cast<uint8_t>(~(differs | differs >> 8 | differs >> 16 | differs >> 24));
 }
 
-void VgaPlanes::Write(uint16_t offset, uint8_t value) {
-  const uint8_t writeMode = graphics_[kGraphicsMode] & kWriteModeBits;
-  const uint32_t enabled = Expand(sequencer_[kSequencerMapMask]);
-  uint32_t& word = memory_[offset];
-  written_ = true;
-  if (writeMode == 1) {
-    word = (word & ~enabled) | (latches_ & enabled);
-    return;
-  }
+VgaPlanes::WritePlan VgaPlanes::PlanWrite(uint8_t value) const {
+  WritePlan plan;
+  plan.writeMode = graphics_[kGraphicsMode] & kWriteModeBits;
+  plan.enabled = Expand(sequencer_[kSequencerMapMask]);
+  plan.function = (graphics_[kDataRotate] >> kFunctionShift) & 3;
   const uint8_t rotated = RotateRight(value, graphics_[kDataRotate] & kRotateCountBits);
-  uint8_t bitMask = graphics_[kBitMask];
-  uint32_t data = 0;
-  switch (writeMode) {
+  switch (plan.writeMode) {
     case 0: {
       const uint32_t fromSetReset = Expand(graphics_[kEnableSetReset]);
-      data =
+      plan.data =
           (rotated * kEveryPlane & ~fromSetReset) | (Expand(graphics_[kSetReset]) & fromSetReset);
       break;
     }
     case 2:
-      data = Expand(value);
+      plan.data = Expand(value);
+      break;
+    case 3:
+      plan.data = Expand(graphics_[kSetReset]);
+      plan.maskLimit = rotated;
       break;
     default:
-      data = Expand(graphics_[kSetReset]);
-      bitMask &= rotated;
       break;
   }
-  switch ((graphics_[kDataRotate] >> kFunctionShift) & 3) {
+  return plan;
+}
+
+uint32_t VgaPlanes::Apply(const WritePlan& plan, uint32_t word, uint32_t latches, uint8_t bitMask) {
+  if (plan.writeMode == 1) return (word & ~plan.enabled) | (latches & plan.enabled);
+  uint32_t data = plan.data;
+  switch (plan.function) {
     case kAnd:
-      data &= latches_;
+      data &= latches;
       break;
     case kOr:
-      data |= latches_;
+      data |= latches;
       break;
     case kXor:
-      data ^= latches_;
+      data ^= latches;
       break;
     default:
       break;
   }
-  const uint32_t fromData = bitMask * kEveryPlane;
-  const uint32_t result = (data & fromData) | (latches_ & ~fromData);
-  word = (word & ~enabled) | (result & enabled);
+  const uint32_t fromData = static_cast<uint32_t>(bitMask & plan.maskLimit) * kEveryPlane;
+  const uint32_t result = (data & fromData) | (latches & ~fromData);
+  return (word & ~plan.enabled) | (result & plan.enabled);
+}
+
+void VgaPlanes::Write(uint16_t offset, uint8_t value) {
+  written_ = true;
+  memory_[offset] = Apply(PlanWrite(value), memory_[offset], latches_, graphics_[kBitMask]);
+}
+
+void VgaPlanes::WriteUnderMasks(uint16_t offset, const uint8_t* masks, uint32_t count,
+                                uint8_t value) {
+  count = std::min(count, kPlaneBytes - offset);
+  if (count == 0) return;
+  // The registers other than the bit mask stay as they are for the whole run.
+  const WritePlan plan = PlanWrite(value);
+  written_ = true;
+  for (uint32_t i = 0; i < count; ++i) {
+    uint32_t& word = memory_[offset + i];
+    latches_ = word;
+    word = Apply(plan, word, latches_, masks[i]);
+  }
+  graphicsIndex_ = kBitMask;
+  graphics_[kBitMask] = masks[count - 1];
 }
 
 void VgaPlanes::SetPlaneByte(int plane, uint16_t offset, uint8_t value) {

@@ -79,6 +79,10 @@ class VgaPlanes {
 
   uint8_t Read(uint16_t offset);
   void Write(uint16_t offset, uint8_t value);
+  // For each of `count` bytes from the offset (cut at the end of the planes): the bit
+  // mask register set to masks[i], the byte read, `value` written: what a glyph row
+  // or a fill row of the 16-colour engine does byte by byte, in one call.
+  void WriteUnderMasks(uint16_t offset, const uint8_t* masks, uint32_t count, uint8_t value);
 
   // Direct views (no registers involved), for the display and for tests: the byte of
   // a plane at an offset, and the four planes' bytes of every offset as words.
@@ -94,6 +98,21 @@ class VgaPlanes {
   void StorePixel(int x, int y, uint8_t color);
 
  private:
+  // What a CPU write of a value does under the registers as they are, apart from
+  // the bit mask: the write mode, the enabled planes, the function, the planes'
+  // data before the function and the bits the bit mask may pass (write mode 3 ANDs
+  // it with the rotated value).
+  struct WritePlan {
+    uint8_t writeMode = 0;
+    uint8_t function = 0;
+    uint8_t maskLimit = 0xFF;
+    uint32_t enabled = 0;
+    uint32_t data = 0;
+  };
+  WritePlan PlanWrite(uint8_t value) const;
+  // The word of the four planes after a write under the plan and the bit mask.
+  static uint32_t Apply(const WritePlan& plan, uint32_t word, uint32_t latches, uint8_t bitMask);
+
   // Graphics mode with memory at A000h for 64 KB; every plane compared, written
   // through the bit mask and enabled.
   static constexpr std::array<uint8_t, kGraphicsRegisterCount> kBiosGraphics = {

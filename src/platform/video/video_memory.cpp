@@ -96,6 +96,56 @@ uint32_t ReadVideoBytes(uint16_t segment, uint16_t offset, uint8_t* target, uint
   return count;
 }
 
+uint32_t WriteVideoRows(uint16_t segment, uint16_t offset, const uint8_t* source,
+                        uint32_t sourceStride, uint32_t width, uint32_t rows, uint32_t rowStride) {
+  // Rows that end within the segment: row r ends at offset + r * rowStride + width.
+  if (width == 0 || width > kSegmentBytes - offset) return 0;
+  const uint32_t room = kSegmentBytes - offset - width;
+  rows = std::min(rows, rowStride == 0 ? rows : room / rowStride + 1);
+  if (a.mode == VideoMode::kVesa256) {
+    a.vesa->WriteRows(segment, offset, source, sourceStride, width, rows, rowStride);
+    a.pictureChanges++;
+    return rows;
+  }
+  for (uint32_t r = 0; r < rows; ++r) {
+    WriteVideoBytes(segment, static_cast<uint16_t>(offset + r * rowStride),
+                    source + r * sourceStride, width);
+  }
+  return rows;
+}
+
+uint32_t StoreVideoBits(uint16_t segment, uint16_t offset, const uint8_t* bits, uint32_t count,
+                        uint8_t value) {
+  count = CutToSegment(offset, count);
+  if (a.mode == VideoMode::kVesa256) {
+    a.vesa->StoreBits(segment, offset, bits, count, value);
+    a.pictureChanges++;
+    return count;
+  }
+  for (uint32_t i = 0; i < count; ++i) {
+    if (bits[i / 8] & (0x80 >> (i % 8)))
+      WriteVideoByte(segment, static_cast<uint16_t>(offset + i), value);
+  }
+  return count;
+}
+
+uint32_t WriteVideoBytesUnderMasks(uint16_t segment, uint16_t offset, const uint8_t* masks,
+                                   uint32_t count, uint8_t value) {
+  count = CutToSegment(offset, count);
+  if (a.mode == VideoMode::kVga16 && segment == kVideoSegment) {
+    a.planes.WriteUnderMasks(offset, masks, count, value);
+    a.pictureChanges++;
+    return count;
+  }
+  for (uint32_t i = 0; i < count; ++i) {
+    const auto at = static_cast<uint16_t>(offset + i);
+    OutPortWord(kGraphicsIndexPort, static_cast<uint16_t>(VgaPlanes::kBitMask | masks[i] << 8));
+    ReadVideoByte(segment, at);
+    WriteVideoByte(segment, at, value);
+  }
+  return count;
+}
+
 uint32_t MoveVideoBytes(uint16_t segment, uint16_t from, uint16_t to, uint32_t count) {
   count = std::min(CutToSegment(from, count), CutToSegment(to, count));
   for (uint32_t i = 0; i < count; ++i) {

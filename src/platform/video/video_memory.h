@@ -35,6 +35,24 @@ void WriteVideoWord(uint16_t segment, uint16_t offset, uint16_t value);
 uint32_t FillVideoBytes(uint16_t segment, uint16_t offset, uint8_t value, uint32_t count);
 uint32_t WriteVideoBytes(uint16_t segment, uint16_t offset, const uint8_t* source, uint32_t count);
 uint32_t ReadVideoBytes(uint16_t segment, uint16_t offset, uint8_t* target, uint32_t count);
+// Rows of an image in one call: row r of `width` bytes from source + r * sourceStride
+// moved to offset + r * rowStride, each as WriteVideoBytes would move it. Only the
+// rows that end within the segment are moved; gives how many rows that is.
+uint32_t WriteVideoRows(uint16_t segment, uint16_t offset, const uint8_t* source,
+                        uint32_t sourceStride, uint32_t width, uint32_t rows, uint32_t rowStride);
+// The stores of a row of glyph bits in one move: of the `count` bytes from the
+// offset, those whose bit is set in `bits` get `value` (bit 7 of bits[0] stands for
+// the byte at the offset, bit 6 for the next, and so on); the others keep theirs.
+// Gives the number of bytes covered (count cut at the end of the segment).
+uint32_t StoreVideoBits(uint16_t segment, uint16_t offset, const uint8_t* bits, uint32_t count,
+                        uint8_t value);
+// The bytes of a glyph row or a fill row of the planar mode in one call: for each
+// of the `count` bytes from the offset, the graphics controller's bit mask register
+// set to masks[i] (as OUT 3CEh with index 8 and the mask), the byte read, then
+// `value` written. Gives the number of bytes done (count cut at the end of the
+// segment).
+uint32_t WriteVideoBytesUnderMasks(uint16_t segment, uint16_t offset, const uint8_t* masks,
+                                   uint32_t count, uint8_t value);
 // Byte by byte from `from` upwards to `to` upwards in the same segment (in mode 12h
 // each read loads the latches that the following write may store).
 uint32_t MoveVideoBytes(uint16_t segment, uint16_t from, uint16_t to, uint32_t count);

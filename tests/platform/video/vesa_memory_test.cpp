@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
 #include <vector>
 
 namespace hullcat::platform {
@@ -77,6 +79,95 @@ TEST(VesaMemory, SplitWindowsReadThroughOneAndWriteThroughTheOther) {
   both.SetWindowPosition(1, 1);
   both.Write(kA000, 0, 0x22);
   EXPECT_EQ(both.Linear()[0], 0x22);
+}
+
+// The moves of many bytes at once against the same stores made one byte at a time
+// on a memory of the same layout: within the window, across its end, past the end
+// of the memory, and through a window that only writes.
+struct MoveCase {
+  const char* what;
+  uint8_t attributesA, attributesB;
+  uint16_t segment;  // where the moves go
+  uint32_t size;
+  uint16_t position;
+  uint16_t offset;
+  uint32_t count;
+};
+
+const MoveCase kMoveCases[] = {
+    {"inside the window", kReadWrite, 0, kA000, 2 * 65536, 0, 1000, 333},
+    {"to the window's last byte", kReadWrite, 0, kA000, 2 * 65536, 0, 65536 - 40, 40},
+    {"across the window's end", kReadWrite, 0, kA000, 2 * 65536, 0, 65536 - 21, 64},
+    {"across the end of the memory", kReadWrite, 0, kA000, 65536 + 50, 1, 13, 90},
+    {"wholly past the memory", kReadWrite, 0, kA000, 65536, 1, 0, 64},
+    {"through a window that only writes", kVesaWindowExists | kVesaWindowReadable,
+     kVesaWindowExists | kVesaWindowWritable, kA000, 2 * 65536, 1, 7, 129},
+    {"at a segment no window serves", kReadWrite, 0, 0xB000, 65536, 0, 0, 32},
+};
+
+VesaWindowLayout LayoutOf(const MoveCase& c) {
+  VesaWindowLayout layout;
+  layout.attributes[0] = c.attributesA;
+  layout.attributes[1] = c.attributesB;
+  layout.segment[1] = kA000;
+  return layout;
+}
+
+// The first byte of linear memory where the two differ, as text; empty when equal.
+std::string FirstDifference(const VesaMemory& got, const VesaMemory& want) {
+  for (uint32_t i = 0; i < want.Size(); ++i) {
+    if (got.Linear()[i] != want.Linear()[i]) {
+      return "byte " + std::to_string(i) + " is " + std::to_string(got.Linear()[i]) + ", not " +
+             std::to_string(want.Linear()[i]);
+    }
+  }
+  return "";
+}
+
+TEST(VesaMemory, StoringBitsEqualsStoringTheirBytesOneByOne) {
+  std::mt19937 rng(29);
+  for (const MoveCase& c : kMoveCases) {
+    VesaMemory fast(c.size, LayoutOf(c)), plain(c.size, LayoutOf(c));
+    for (VesaMemory* m : {&fast, &plain}) {
+      for (uint32_t i = 0; i < c.size; ++i)
+        m->MutableLinear()[i] = static_cast<uint8_t>(i * 7);
+      m->SetWindowPosition(0, c.position);
+      m->SetWindowPosition(1, c.position);
+    }
+    std::vector<uint8_t> bits((c.count + 7) / 8);
+    for (uint8_t& b : bits)
+      b = static_cast<uint8_t>(rng());
+    bits[0] |= 0x80;  // the first byte is stored and the last, whatever the seed
+    bits.back() |= static_cast<uint8_t>(0x80 >> ((c.count - 1) % 8));
+    const uint32_t reached = std::min<uint32_t>(c.count, 65536 - c.offset);
+    EXPECT_EQ(fast.StoreBits(c.segment, c.offset, bits.data(), c.count, 0xC3), reached) << c.what;
+    for (uint32_t i = 0; i < reached; ++i) {
+      if (bits[i / 8] & (0x80 >> (i % 8)))
+        plain.Write(c.segment, static_cast<uint16_t>(c.offset + i), 0xC3);
+    }
+    EXPECT_EQ(FirstDifference(fast, plain), "") << c.what;
+  }
+}
+
+TEST(VesaMemory, WritingRowsEqualsWritingEachRow) {
+  for (const MoveCase& c : kMoveCases) {
+    VesaMemory fast(c.size, LayoutOf(c)), plain(c.size, LayoutOf(c));
+    for (VesaMemory* m : {&fast, &plain}) {
+      m->SetWindowPosition(0, c.position);
+      m->SetWindowPosition(1, c.position);
+    }
+    // Three rows 640 bytes apart that all end within the window.
+    const uint32_t width = std::min<uint32_t>(c.count, 65536 - 1280 - (c.offset % 60000));
+    const auto offset = static_cast<uint16_t>(c.offset % 60000);
+    std::vector<uint8_t> source(3 * 100 + width);
+    for (size_t i = 0; i < source.size(); ++i)
+      source[i] = static_cast<uint8_t>(i + 1);
+    fast.WriteRows(c.segment, offset, source.data(), 100, width, 3, 640);
+    for (uint32_t r = 0; r < 3; ++r)
+      plain.WriteBytes(c.segment, static_cast<uint16_t>(offset + 640 * r), source.data() + 100 * r,
+                       width);
+    EXPECT_EQ(FirstDifference(fast, plain), "") << c.what;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace hullcat::platform {
@@ -147,6 +149,60 @@ TEST(VgaPlanes, ResetGivesTheBiosDefaultsAndPixelsMapToPlaneBits) {
   // Past the end of a plane there is nothing.
   vga.StorePixel(639, 819, 0x0F);
   EXPECT_EQ(vga.PixelAt(639, 819), 0);
+}
+
+TEST(VgaPlanes, ARunUnderMasksEqualsItsBytesOneByOne) {
+  // Every write mode with every function, rotated values, set/reset on some planes
+  // and a partial map mask, over random planes and masks; the last run reaches the
+  // end of the planes and is cut there.
+  std::mt19937 rng(1707);
+  struct Run {
+    uint16_t offset;
+    uint32_t count;
+  };
+  for (const Run run : {Run{1000, 80}, Run{65530, 20}}) {
+    for (int mode = 0; mode < 4; ++mode) {
+      for (int function = 0; function < 4; ++function) {
+        VgaPlanes fast, plain;
+        const auto value = static_cast<uint8_t>(rng());
+        std::vector<uint8_t> masks(run.count);
+        for (uint8_t& m : masks)
+          m = static_cast<uint8_t>(rng());
+        for (VgaPlanes* vga : {&fast, &plain}) {
+          std::mt19937 planes(static_cast<uint32_t>(mode * 4 + function));
+          for (uint32_t i = 0; i < run.count && run.offset + i < 65536; ++i)
+            LoadPlanes(*vga, static_cast<uint16_t>(run.offset + i),
+                       {static_cast<uint8_t>(planes()), static_cast<uint8_t>(planes()),
+                        static_cast<uint8_t>(planes()), static_cast<uint8_t>(planes())});
+          SetGraphics(*vga, VgaPlanes::kGraphicsMode, static_cast<uint8_t>(mode));
+          SetGraphics(*vga, VgaPlanes::kDataRotate, static_cast<uint8_t>(function << 3 | 3));
+          SetGraphics(*vga, VgaPlanes::kSetReset, 0x0A);
+          SetGraphics(*vga, VgaPlanes::kEnableSetReset, 0x06);
+          vga->SelectSequencerRegister(VgaPlanes::kSequencerMapMask);
+          vga->WriteSequencerRegister(0x0B);
+        }
+        fast.WriteUnderMasks(run.offset, masks.data(), run.count, value);
+        for (uint32_t i = 0; i < run.count && run.offset + i < 65536; ++i) {
+          const auto at = static_cast<uint16_t>(run.offset + i);
+          SetGraphics(plain, VgaPlanes::kBitMask, masks[i]);
+          plain.Read(at);
+          plain.Write(at, value);
+        }
+        const std::string what = "write mode " + std::to_string(mode) + ", function " +
+                                 std::to_string(function) + ", from " + std::to_string(run.offset);
+        for (uint32_t i = 0; i < run.count && run.offset + i < 65536; ++i) {
+          const auto at = static_cast<uint16_t>(run.offset + i);
+          ASSERT_EQ(PlaneBytes(fast, at), PlaneBytes(plain, at)) << what << ", byte " << at;
+        }
+        for (int p = 0; p < 4; ++p)
+          EXPECT_EQ(fast.Latch(p), plain.Latch(p)) << what << ", latch " << p;
+        EXPECT_EQ(fast.ReadGraphicsRegister(), plain.ReadGraphicsRegister()) << what;
+        EXPECT_EQ(fast.GraphicsRegisterValue(VgaPlanes::kBitMask),
+                  plain.GraphicsRegisterValue(VgaPlanes::kBitMask))
+            << what;
+      }
+    }
+  }
 }
 
 }  // namespace
