@@ -116,18 +116,28 @@ Table RaceTable() {
                    {"short_name", "Short name", CellKind::kText},
                    {"adjective", "Adjective", CellKind::kText},
                    {"race", "Race", CellKind::kInteger}};
+  // The page names the hulls of the slots; the files give their numbers.
+  table.columns.push_back({"hulls", "Hulls", CellKind::kText, kInPage});
   for (int s = 1; s <= kTrueHullSlots; ++s)
     table.columns.push_back(
-        {"slot_" + IntToString(s), "Slot " + IntToString(s), CellKind::kInteger});
+        {"slot_" + IntToString(s), "Slot " + IntToString(s), CellKind::kInteger, kInFiles});
   for (int p = 1; p <= kPlayerCount; ++p) {
     const PlayerNames& names = playerNames[p];
     std::vector<Cell> row = {Cell::Integer(p), Cell::Text(names.longName),
                              Cell::Text(names.shortName), Cell::Text(names.adjective),
                              Cell::Integer(playerRaceMap[p])};
+    std::string hulls;
+    std::vector<Cell> slots;
     for (int s = 1; s <= kTrueHullSlots; ++s) {
       const int hull = trueHulls[p - 1][s - 1];
-      row.push_back(hull == 0 ? Cell::Empty() : Cell::Integer(hull));
+      slots.push_back(hull == 0 ? Cell::Empty() : Cell::Integer(hull));
+      if (hull == 0) continue;
+      if (!hulls.empty()) hulls += ", ";
+      hulls += IntToString(s) + ": " +
+               (IsValidHull(hull) ? hullSpecs[hull].Name() : "hull " + IntToString(hull));
     }
+    row.push_back(hulls.empty() ? Cell::Empty() : Cell::Text(hulls));
+    row.insert(row.end(), slots.begin(), slots.end());
     table.rows.push_back(std::move(row));
   }
   return table;
