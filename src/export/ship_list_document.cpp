@@ -55,7 +55,7 @@ std::string JoinedNumbers(const std::vector<int>& numbers) {
   return text;
 }
 
-Table HullTable() {
+Table HullTable(bool withPictures) {
   Table table;
   table.name = "hulls";
   table.title = "Hulls";
@@ -81,9 +81,9 @@ Table HullTable() {
 
   for (int hull = 1; hull <= hullCount; ++hull) {
     const HullSpec& h = hullSpecs[hull];
-    std::vector<Cell> row = {Cell::Picture(HullPicturePng(h.Field(kHullPictureResource))),
-                             Cell::Integer(hull), Cell::Text(h.Name()),
-                             Cell::Text(HullShortName(hull))};
+    std::vector<Cell> row = {
+        withPictures ? Cell::Picture(HullPicturePng(h.Field(kHullPictureResource))) : Cell::Empty(),
+        Cell::Integer(hull), Cell::Text(h.Name()), Cell::Text(HullShortName(hull))};
     for (const HullFieldColumn& field : kHullFieldColumns)
       row.push_back(Cell::Integer(h.Field(field.offset)));
     row.push_back(Cell::Integer(hullClass[hull]));
@@ -176,12 +176,12 @@ Table HostTable(const std::string& program) {
 
 }  // namespace
 
-Document ComposeShipListDocument(const std::string& program) {
+Document ComposeShipListDocument(const std::string& program, bool withPictures) {
   Document document;
   document.title = "Ship list";
   document.format = "hullcat-ship-list";
   document.formatVersion = 1;
-  document.tables.push_back(HullTable());
+  document.tables.push_back(HullTable(withPictures));
   document.tables.push_back(RaceTable());
   document.tables.push_back(ComponentTable("engines", "Engines", kComponentEngine, kEngineCount));
   document.tables.push_back(ComponentTable("beams", "Beam weapons", kComponentBeam, kBeamCount));

@@ -13,7 +13,8 @@ namespace hullcat::exporting {
 
 // The document of the ship list as loaded (hulls, components, names, host
 // configuration and hull functions must have been read); `program` names the program
-// and its version.
-Document ComposeShipListDocument(const std::string& program);
+// and its version. The hull pictures, which only the web page shows, are made only
+// `withPictures` (their cells are empty otherwise).
+Document ComposeShipListDocument(const std::string& program, bool withPictures);
 
 }  // namespace hullcat::exporting

@@ -33,7 +33,9 @@ void RunExport(const exporting::ExportRequest& request) {
   LoadHostSettingsAndFunctions(false);
 
   const auto bytes = exporting::ExportBytes(
-      exporting::ComposeShipListDocument(std::string("Hullcat ") + kProgramVersion), request);
+      exporting::ComposeShipListDocument(std::string("Hullcat ") + kProgramVersion,
+                                         request.format == exporting::ExportFormat::kHtml),
+      request);
   if (!bytes) Fail("the export has no table '" + request.table + "'");
   if (request.output.empty()) {
     if (!platform::WriteStandardOutput(*bytes))
