@@ -35,6 +35,7 @@
 #include "shiplist/hull_file.h"
 #include "shiplist/race_names.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "shiplist/short_names.h"
 #include "shiplist/sorted_ship_list.h"
 #include "util/program_settings.h"
@@ -94,10 +95,10 @@ class Session {
       platform::VbeConfiguration().windowBAttributes = 0x05;
       platform::VbeConfiguration().windowBSegment = 0xA000;
     }
-    optWindows = optForce256 = false;
-    optVga16 = !Is256(engine);
+    settings.optWindows = settings.optForce256 = false;
+    settings.optVga16 = !Is256(engine);
     InitGraphics(false, 0);
-    adapterEngine_ = activeDriver;
+    adapterEngine_ = drawing.activeDriver;
     if (IsSurface(engine)) {
       pixels_.assign(static_cast<size_t>(640) * kEngineRows, 0);
       surface_ = std::make_unique<SurfaceDriver>(
@@ -108,7 +109,7 @@ class Session {
     ResetClip();
   }
   ~Session() {
-    activeDriver = adapterEngine_;
+    drawing.activeDriver = adapterEngine_;
     DoneGraphics();
     platform::VbeConfiguration() = {};
   }
@@ -122,17 +123,18 @@ class Session {
 // One row of the list as the ship list screen draws it.
 void DrawListRow(int row, int item, bool highlighted) {
   const int y = kListTop + kRowHeight * row;
-  if (item > shipListCount) {
+  if (item > ships.shipListCount) {
     FillRect(kListLeft, y, kListRight, y + kRowHeight - 1, 2);
     return;
   }
   pen.currentFont = kListFont;
   pen.drawColor = highlighted ? 15 : 0;
   pen.textBackColor = highlighted ? 0 : 2;
-  const int hull = shipList[item];
-  DrawClassIcon(highlighted ? kHighlightedIcons : kNormalIcons, hullClass[hull], kListLeft, y);
+  const int hull = ships.shipList[item];
+  DrawClassIcon(highlighted ? kHighlightedIcons : kNormalIcons, ships.hullClass[hull], kListLeft,
+                y);
   std::string text = " ";
-  text += hullSpecs[hull].Name();
+  text += ships.hullSpecs[hull].Name();
   DrawTextField(kListLeft + kClassIconWidth, y, kListRight - kListLeft + 1 - kClassIconWidth, text);
   pen.textBackColor = -1;
   pen.currentFont = kDefaultFont;
@@ -150,7 +152,7 @@ void DetailPanel(benchmark::State& state) {
   DrawShipDetailLabels();
   int item = 0;
   for (auto _ : state) {
-    ShowShipDetails(shipList[1 + item % shipListCount]);
+    ShowShipDetails(ships.shipList[1 + item % ships.shipListCount]);
     item++;
   }
 }
@@ -161,7 +163,7 @@ void List(benchmark::State& state) {
   Session session(engine);
   int cursor = 0;
   for (auto _ : state) {
-    const int item = 1 + cursor % shipListCount;
+    const int item = 1 + cursor % ships.shipListCount;
     DrawList(std::max(1, item - kListRows / 2), item);
     cursor++;
   }
@@ -182,7 +184,7 @@ void CursorStep(benchmark::State& state) {
     const int next = cursor % kListRows + 1;
     DrawListRow(cursor - 1, cursor, false);
     DrawListRow(next - 1, next, true);
-    ShowShipDetails(shipList[next]);
+    ShowShipDetails(ships.shipList[next]);
     converter.Convert(screen.data());
     benchmark::DoNotOptimize(screen.data());
     cursor = next;

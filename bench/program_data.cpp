@@ -1,4 +1,5 @@
 #include "program_data.h"
+#include "io/io_state.h"
 
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "platform/host/clock.h"
 #include "platform/host/dos_files.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "util/program_settings.h"
 
 namespace hullcat::bench {
@@ -21,9 +23,9 @@ bool OpenResources() {
     delete stream;
     return false;
   }
-  theResources = ResourceFile::Open(stream);
-  if (theResources == nullptr) return false;
-  programDirectory = std::string(HULLCAT_BUILD_DIR) + "/";
+  io.theResources = ResourceFile::Open(stream);
+  if (io.theResources == nullptr) return false;
+  settings.programDirectory = std::string(HULLCAT_BUILD_DIR) + "/";
   platform::UseVirtualClock(true);
   return true;
 }
@@ -31,10 +33,10 @@ bool OpenResources() {
 }  // namespace
 
 bool OpenProgramData() {
-  if (theResources == nullptr && !OpenResources()) return false;
+  if (io.theResources == nullptr && !OpenResources()) return false;
   // The readers' benchmarks put hulls of their own in place and free them again;
   // the built-in list is loaded again after them.
-  if (hullSpecs != nullptr) return true;
+  if (ships.hullSpecs != nullptr) return true;
   tools::LoadShipData();
   return true;
 }

@@ -15,11 +15,13 @@
 #include "hullfunc/assignment_store.h"
 #include "hullfunc/definition_file.h"
 #include "io/byte_stream.h"
+#include "io/io_state.h"
 #include "io/line_reader.h"
 #include "io/memory.h"
 #include "lib/large_text_files.h"
 #include "lib/resource_packer.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 
 namespace hullcat::bench {
 namespace {
@@ -31,21 +33,21 @@ constexpr int kHulls = 105;
 class Hulls {
  public:
   explicit Hulls(const std::vector<std::string>& names) {
-    hullCount = static_cast<int16_t>(names.size());
-    hullSpecs = static_cast<HullSpec*>(HeapAlloc((names.size() + 1) * kHullRecordSize));
+    ships.hullCount = static_cast<int16_t>(names.size());
+    ships.hullSpecs = static_cast<HullSpec*>(HeapAlloc((names.size() + 1) * kHullRecordSize));
     for (size_t h = 0; h < names.size(); ++h) {
       tools::Bytes field;
       tools::PutField(field, names[h], kHullNameLength);
-      std::copy(field.begin(), field.end(), hullSpecs[h + 1].raw);
+      std::copy(field.begin(), field.end(), ships.hullSpecs[h + 1].raw);
     }
     for (int p = 1; p <= kPlayerCount + 1; ++p)
-      playerRaceMap[p] = static_cast<int16_t>(p);
+      ships.playerRaceMap[p] = static_cast<int16_t>(p);
   }
   ~Hulls() {
     ReleaseHullFunctions();
-    FreeBlock(hullSpecs);
-    hullSpecs = nullptr;
-    hullCount = 0;
+    FreeBlock(ships.hullSpecs);
+    ships.hullSpecs = nullptr;
+    ships.hullCount = 0;
   }
 };
 
@@ -75,7 +77,7 @@ void ReadLinesOnly(const std::string& text) {
   LineReader reader;
   LineReader::Start(stream, reader);
   std::string line;
-  while (ioStatus == 0) {
+  while (io.ioStatus == 0) {
     ReadTextLine(stream, line, reader);
     benchmark::DoNotOptimize(line.data());
   }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "floor_report.h"
+#include "graphics/draw_state.h"
 #include "graphics/drawing.h"
 #include "graphics/graphics_driver.h"
 #include "graphics/graphics_mode.h"
@@ -29,6 +30,7 @@
 #include "platform/video/vesa_memory.h"
 #include "platform/video/video_adapter.h"
 #include "program_data.h"
+#include "shell/browse_state.h"
 #include "shell/hook_setup.h"
 #include "shell/main_window.h"
 #include "shell/ship_list_window.h"
@@ -36,8 +38,10 @@
 #include "shiplist/hull_file.h"
 #include "shiplist/race_names.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "shiplist/short_names.h"
 #include "shiplist/sorted_ship_list.h"
+#include "ui/ui_state.h"
 #include "ui/widgets/list_box.h"
 #include "ui/window_stack.h"
 #include "util/program_settings.h"
@@ -60,14 +64,14 @@ class Screens {
  public:
   explicit Screens(bool colors256) {
     platform::VbeConfiguration() = {};
-    optWindows = optForce256 = false;
-    optVga16 = !colors256;
+    settings.optWindows = settings.optForce256 = false;
+    settings.optVga16 = !colors256;
     InitGraphics(false, 0);
     ResetClip();
     BuildMainWindow();
   }
   ~Screens() {
-    while (topWindow != nullptr)
+    while (ui.topWindow != nullptr)
       CloseWindow(0);
     ForgetShipListWindow();
     ForgetMainWindow();
@@ -83,7 +87,7 @@ std::vector<uint8_t> CaptureScreen() {
   std::vector<uint8_t> pixels(static_cast<size_t>(kScreenWidth) * kScreenHeight);
   for (int y = 0; y < kScreenHeight; ++y) {
     for (int x = 0; x < kScreenWidth; ++x)
-      pixels[static_cast<size_t>(y) * kScreenWidth + x] = activeDriver->GetPixel(x, y);
+      pixels[static_cast<size_t>(y) * kScreenWidth + x] = drawing.activeDriver->GetPixel(x, y);
   }
   return pixels;
 }
@@ -118,7 +122,7 @@ void MainScreenDraw(benchmark::State& state) {
   platform::ScreenConverter converter;
   std::vector<uint32_t> frame(platform::kScreenPixels);
   for (auto _ : state) {
-    mainWindow->Draw();
+    shell.mainWindow->Draw();
     Convert(converter, frame);
   }
 }
@@ -136,7 +140,7 @@ void OpenShipListScreen(benchmark::State& state) {
     OpenWindow(window, true);
     Convert(converter, frame);
     state.PauseTiming();
-    listed = shipListCount;
+    listed = ships.shipListCount;
     CloseWindow(0);
     ForgetShipListWindow();
     state.ResumeTiming();
@@ -158,7 +162,7 @@ void CursorStep(benchmark::State& state) {
   platform::ScreenConverter converter;
   std::vector<uint32_t> frame(platform::kScreenPixels);
   ListBox& list = *window->list;
-  const int count = shipListCount;
+  const int count = ships.shipListCount;
   const int rows = list.VisibleRows();
   int step = 0;
   for (auto _ : state) {

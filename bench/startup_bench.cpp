@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "floor_report.h"
+#include "util/program_settings.h"
 
 extern char** environ;
 

@@ -15,6 +15,7 @@
 #include "graphics/graphics_mode.h"
 #include "graphics/viewport.h"
 #include "io/byte_stream.h"
+#include "io/io_state.h"
 #include "io/line_reader.h"
 #include "io/stream.h"
 #include "platform/display/screen_converter.h"
@@ -24,6 +25,7 @@
 #include "program_data.h"
 #include "shell/hook_setup.h"
 #include "shell/main_window.h"
+#include "ui/ui_state.h"
 #include "ui/window_stack.h"
 #include "util/program_settings.h"
 #include "viewer/text_document.h"
@@ -63,7 +65,7 @@ void ReadLinesOnly(benchmark::State& state) {
     LineReader reader;
     LineReader::Start(stream, reader);
     std::string line;
-    while (ioStatus == 0) {
+    while (io.ioStatus == 0) {
       ReadLine(stream, line, reader, kFormFeed);
       benchmark::DoNotOptimize(line.data());
     }
@@ -74,8 +76,8 @@ void ReadLinesOnly(benchmark::State& state) {
 class ViewerSession {
  public:
   explicit ViewerSession(bool colors256) {
-    optWindows = optForce256 = false;
-    optVga16 = !colors256;
+    settings.optWindows = settings.optForce256 = false;
+    settings.optVga16 = !colors256;
     InitGraphics(false, 0);
     ResetClip();
     document_.Allocate();
@@ -153,13 +155,13 @@ class MainScreen {
  public:
   MainScreen() {
     platform::VbeConfiguration() = {};
-    optWindows = optForce256 = optVga16 = false;
+    settings.optWindows = settings.optForce256 = settings.optVga16 = false;
     InitGraphics(false, 0);
     ResetClip();
     BuildMainWindow();
   }
   ~MainScreen() {
-    while (topWindow != nullptr)
+    while (ui.topWindow != nullptr)
       CloseWindow(0);
     ForgetMainWindow();
     DoneGraphics();
@@ -174,7 +176,7 @@ void OpenManual(benchmark::State& state) {
   InstallProgramHooks();
   if (!OpenProgramData()) return state.SkipWithError("no HULLCAT.RES in the build directory");
   MainScreen screen;
-  const std::string manual = programDirectory + "hullcat.doc";
+  const std::string manual = settings.programDirectory + "hullcat.doc";
   platform::ScreenConverter converter;
   std::vector<uint32_t> frame(platform::kScreenPixels);
   int lines = 0;

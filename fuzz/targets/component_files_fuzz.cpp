@@ -8,6 +8,7 @@
 #include "shiplist/component_files.h"
 #include "shiplist/ship_details.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "shiplist/sorted_ship_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (int item = kAllShipsItem; item <= kAllShipsItem + kPlayerCount; ++item)
       BuildShipList(item, kSortByName, kHullTech);
-    for (int hull = 1; hull <= hullCount; ++hull)
+    for (int hull = 1; hull <= ships.hullCount; ++hull)
       ComposeShipDetails(DescribeHull(hull));
   });
   return 0;

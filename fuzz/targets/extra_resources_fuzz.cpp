@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
+#include "io/io_state.h"
 #include "io/resource_file.h"
 #include "platform/host/dos_files.h"
 #include "shell/startup.h"
@@ -39,11 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace hullcat;
     WriteResourceFiles();
     hullcat::fuzz::WriteFile("vn-res.cfg", data, size);
-    programDirectory = hullcat::fuzz::ScratchDirectory();
+    settings.programDirectory = hullcat::fuzz::ScratchDirectory();
     OpenMainResources();
     LoadExtraResources();
     for (uint16_t id = 0; id <= 4; ++id)
-      theResources->Select(id);
+      io.theResources->Select(id);
   });
   return 0;
 }

@@ -11,6 +11,7 @@
 #include "hullfunc/function_texts.h"
 #include "io/byte_stream.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ByteStream stream(std::vector<uint8_t>(data + 1, data + size));
     ReadDefinitions(stream, (data[0] & 0x80) == 0);
     PromoteUniversalFunctions();
-    for (int hull = 0; hull <= hullCount + 1; ++hull) {
+    for (int hull = 0; hull <= ships.hullCount + 1; ++hull) {
       const int count = CollectHullFunctions(hull, nullptr, 0, 0, kAllPlayers, kAllLevels, 0);
       std::vector<FunctionEntry> entries(static_cast<size_t>(count));
       CollectHullFunctions(hull, entries.data(), count, 0, kAllPlayers, kAllLevels, 0);

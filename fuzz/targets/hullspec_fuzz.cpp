@@ -8,6 +8,7 @@
 #include "shiplist/hull_file.h"
 #include "shiplist/ship_details.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "shiplist/sorted_ship_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -18,13 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ClassifyHulls();
     for (int p = 1; p <= kPlayerCount; ++p) {
       for (int slot = 0; slot < kTrueHullSlots; ++slot)
-        trueHulls[p - 1][slot] = static_cast<int16_t>(slot + 1);
+        ships.trueHulls[p - 1][slot] = static_cast<int16_t>(slot + 1);
     }
     for (int mode = kSortByName; mode <= kSortByOther; ++mode)
       BuildShipList(kAllShipsItem, mode, kHullTech);
     for (int field = kFirstHullNumberField; field <= kLastHullNumberField; field += 2)
       BuildShipList(kAllShipsItem + 1, kSortByOther, field);
-    for (int hull = 0; hull <= hullCount + 1; ++hull)
+    for (int hull = 0; hull <= ships.hullCount + 1; ++hull)
       ComposeShipDetails(DescribeHull(hull));
   });
   return 0;

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hullcat::fuzz::RunInput([&] {
     using namespace hullcat;
     hullcat::fuzz::WriteFile("friday.dat", data, size);
-    gameDirectory = hullcat::fuzz::ScratchDirectory();
+    settings.gameDirectory = hullcat::fuzz::ScratchDirectory();
     LoadRaceMapping();
     for (const char* list : {"1 2 3", "* -4", "-1 12 0", "32767 -32768"})
       ParsePlayerList(list, true);

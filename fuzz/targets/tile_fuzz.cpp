@@ -20,13 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     hullcat::fuzz::Surface surface(true);
     PutImage(10, 10, tile, 0, -1);
     PutImage(630, 470, tile, 3, 0);
-    panelTile = tile;
-    frameTile = tile;
+    drawing.panelTile = tile;
+    drawing.frameTile = tile;
     DrawPanel(0, 0, 639, 479);
     DrawPanel(380, 10, 620, 80);
     DrawWindowFrame(117, 50, 523, 455, "Ship Functions", 97, kClientTiledDark);
-    panelTile = nullptr;
-    frameTile = nullptr;
+    drawing.panelTile = nullptr;
+    drawing.frameTile = nullptr;
     FreeTileImage(tile);
   });
   return 0;

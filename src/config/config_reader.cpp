@@ -6,17 +6,20 @@
 
 #include "config/config_dialogs.h"
 #include "config/config_line.h"
+#include "config/config_state.h"
 #include "config/explicit_options.h"
 #include "config/host_stores.h"
 #include "config/option_assign.h"
 #include "config/option_table.h"
 #include "io/data_files.h"
 #include "io/fatal_error.h"
+#include "io/io_state.h"
 #include "io/line_reader.h"
 #include "io/resource_catalogue.h"
 #include "io/resource_file.h"
 #include "platform/host/dos_files.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "util/bytes.h"
 #include "util/program_settings.h"
 
@@ -42,7 +45,7 @@ bool IsPHostOnlyKind(uint8_t kind) {
 
 // A file of the game directory, or nullptr when it does not open.
 FileStream* OpenGameFile(const char* name) {
-  return OpenFileStream(gameDirectory + name, platform::kOpenReadOnly);
+  return OpenFileStream(settings.gameDirectory + name, platform::kOpenReadOnly);
 }
 
 // A file that does not open is skipped; one whose read the host failed ends the
@@ -61,12 +64,12 @@ void ReadGameFile(const char* name, bool startActive, ConfigTally& tally) {
 // whose read the host failed end the program rather than pass for zeros.
 void LoadPHostDefaults() {
   constexpr int32_t kDefaultsSize = kPHostConfigSize + kCombatConfigSize;
-  if (theResources == nullptr || !theResources->Select(kResourcePHostDefaults)) return;
+  if (io.theResources == nullptr || !io.theResources->Select(kResourcePHostDefaults)) return;
   // A short resource would read on into whatever follows it in the file.
-  if (theResources->GetSize() < kDefaultsSize) return;
-  ReadExact(*theResources, phostConfig, kPHostConfigSize);
-  ReadExact(*theResources, combatConfig, kCombatConfigSize);
-  if (HostFailed(*theResources)) FatalError("Can't read resource file.");
+  if (io.theResources->GetSize() < kDefaultsSize) return;
+  ReadExact(*io.theResources, config.phostConfig, kPHostConfigSize);
+  ReadExact(*io.theResources, config.combatConfig, kCombatConfigSize);
+  if (HostFailed(*io.theResources)) FatalError("Can't read resource file.");
 }
 
 void FillIn(const char* target, uint16_t targetBit, const char* source, uint16_t sourceBit) {
@@ -96,7 +99,7 @@ void OfferSRaceFileDeletion() {
   if (!remove) return;
   // Only this one file of the game directory is ever deleted, by its whole name. A
   // deletion the host refuses is said, so that the yes is not taken for done.
-  if (DeleteFile(gameDirectory + kSRaceFileName) != platform::kDosOk) {
+  if (DeleteFile(settings.gameDirectory + kSRaceFileName) != platform::kDosOk) {
     ShowConfigMessage("Can't delete the SRace file, FRIDAY.DAT.", kWarningTitle);
   }
 }
@@ -108,7 +111,7 @@ void ReadConfigFile(Stream& stream, bool startActive, ConfigTally& tally) {
   LineReader::Start(stream, reader);
   bool active = startActive;
   std::string raw;
-  while (ioStatus == 0) {
+  while (io.ioStatus == 0) {
     ReadTextLine(stream, raw, reader);
     std::string line = NormaliseConfigLine(raw);
     if (line.empty()) continue;
@@ -137,17 +140,17 @@ void FinishHostConfiguration() {
   FillIn("playerspecialmission", kSetPlayerSpecialMission, "playerrace", kSetPlayerRace);
 
   for (int p = 1; p <= kPlayerCount; ++p) {
-    playerRaceMap[p] = static_cast<int16_t>(OptionValue("playerrace", p).value_or(p));
+    ships.playerRaceMap[p] = static_cast<int16_t>(OptionValue("playerrace", p).value_or(p));
   }
 
   if (OptionValue("maptruehullbyplayerrace").value_or(0) != 0) {
     for (int p = 1; p <= kPlayerCount; ++p) {
-      int race = playerRaceMap[p];
+      int race = ships.playerRaceMap[p];
       if (race < 1 || race > kPlayerCount) race = kPlayerCount;
-      trueHulls[p - 1] = loadedTrueHulls[race - 1];
+      ships.trueHulls[p - 1] = ships.loadedTrueHulls[race - 1];
     }
   } else {
-    trueHulls = loadedTrueHulls;
+    ships.trueHulls = ships.loadedTrueHulls;
   }
 
   if (auto levels = OptionStorage("numexperiencelevels")) {
@@ -159,7 +162,7 @@ void FinishHostConfiguration() {
 
 void ReadHostConfiguration(bool interactive) {
   AllocatePHostStores();
-  explicitOptions = 0;
+  config.explicitOptions = 0;
   LoadPHostDefaults();
 
   ConfigTally tally;
@@ -168,16 +171,16 @@ void ReadHostConfiguration(bool interactive) {
 
   if (!tally.phostSeen) {
     ReleasePHostStores();
-    if (hostType == kHostPHost) hostType = kHostPlain;
+    if (ships.hostType == kHostPHost) ships.hostType = kHostPlain;
     return;
   }
   if (interactive && tally.lineCount < kExpectedConfigLines) {
     ShowShortConfigWarning(tally.lineCount);
-  } else if (interactive && hostType == kHostSRace) {
+  } else if (interactive && ships.hostType == kHostSRace) {
     OfferSRaceFileDeletion();
   }
   FinishHostConfiguration();
-  hostType = kHostPHost;
+  ships.hostType = kHostPHost;
 }
 
 }  // namespace hullcat

@@ -1,15 +1,14 @@
 #include "config/config_state.h"
 
 #include "config/config_dialogs.h"
-#include "config/explicit_options.h"
-#include "config/host_stores.h"
 
 namespace hullcat {
 
+ConfigState config;
+
 void ResetConfigState() {
   ReleasePHostStores();
-  ResetHostTable();
-  explicitOptions = 0;
+  config = {};
   ResetConfigDialogs();
 }
 

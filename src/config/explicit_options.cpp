@@ -4,8 +4,6 @@
 
 namespace hullcat {
 
-uint16_t explicitOptions = 0;
-
 // Options are told apart by kind and slot, so both names of an alias pair
 // (allowanonymousmessages and cpenablerumor, colonisttaxrate and racetaxrate) find
 // the same entry.

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "config/config_state.h"
+
 namespace hullcat {
 
 enum ExplicitOption : uint16_t {
@@ -26,7 +28,7 @@ enum ExplicitOption : uint16_t {
   kSetPlayerRace = 0x4000,
 };
 
-extern uint16_t explicitOptions;
+// The bits of the options given so far are config.explicitOptions (config_state.h).
 
 struct ExplicitOptionEntry {
   const char* name;  // one name of the option (the table's kind and slot decide)
@@ -42,7 +44,7 @@ extern const size_t kExplicitOptionCount;
 uint16_t ExplicitOptionBit(uint8_t kind, uint16_t slot);
 
 inline bool OptionGiven(uint16_t bit) {
-  return (explicitOptions & bit) != 0;
+  return (config.explicitOptions & bit) != 0;
 }
 
 }  // namespace hullcat

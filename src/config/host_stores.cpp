@@ -4,16 +4,13 @@
 #include <cstring>
 #include <string>
 
+#include "config/config_state.h"
 #include "config/option_table.h"
 #include "io/memory.h"
 #include "util/bytes.h"
 #include "util/strings.h"
 
 namespace hullcat {
-
-uint8_t hostTable[kHostTableSize];
-uint8_t* phostConfig = nullptr;
-uint8_t* combatConfig = nullptr;
 
 namespace {
 
@@ -68,37 +65,40 @@ bool ValidPlayer(int player) {
 
 }  // namespace
 
-void ResetHostTable() {
-  std::memset(hostTable, 0, sizeof hostTable);
+HostTable DefaultHostTable() {
+  HostTable table{};
   for (const HostDefault& d : kHostDefaults)
-    WriteI16(hostTable + d.offset, d.value);
+    WriteI16(table.data() + d.offset, d.value);
   for (const HostArrayDefault& d : kHostArrayDefaults) {
     for (int p = 0; p < 11; ++p)
-      WriteI16(hostTable + d.offset + 2 * p, d.values[p]);
+      WriteI16(table.data() + d.offset + 2 * p, d.values[p]);
   }
-  WriteI32(hostTable + kMaxPlanetaryIncomeOffset, kMaxPlanetaryIncomeDefault);
+  WriteI32(table.data() + kMaxPlanetaryIncomeOffset, kMaxPlanetaryIncomeDefault);
+  return table;
 }
 
-namespace {
+void ResetHostTable() {
+  config.hostTable = DefaultHostTable();
+}
 
-struct HostTableInit {
-  HostTableInit() { ResetHostTable(); }
-} hostTableInit;
-
-}  // namespace
+bool PHostConfigPresent() {
+  return config.phostConfig != nullptr;
+}
 
 void AllocatePHostStores() {
-  if (phostConfig == nullptr) phostConfig = static_cast<uint8_t*>(HeapAlloc(kPHostConfigSize));
-  if (combatConfig == nullptr) combatConfig = static_cast<uint8_t*>(HeapAlloc(kCombatConfigSize));
-  std::memset(phostConfig, 0, kPHostConfigSize);
-  std::memset(combatConfig, 0, kCombatConfigSize);
+  if (config.phostConfig == nullptr)
+    config.phostConfig = static_cast<uint8_t*>(HeapAlloc(kPHostConfigSize));
+  if (config.combatConfig == nullptr)
+    config.combatConfig = static_cast<uint8_t*>(HeapAlloc(kCombatConfigSize));
+  std::memset(config.phostConfig, 0, kPHostConfigSize);
+  std::memset(config.combatConfig, 0, kCombatConfigSize);
 }
 
 void ReleasePHostStores() {
-  FreeBlock(phostConfig);
-  FreeBlock(combatConfig);
-  phostConfig = nullptr;
-  combatConfig = nullptr;
+  FreeBlock(config.phostConfig);
+  FreeBlock(config.combatConfig);
+  config.phostConfig = nullptr;
+  config.combatConfig = nullptr;
 }
 
 size_t OptionValueSize(uint8_t kind) {
@@ -134,11 +134,11 @@ std::optional<OptionBytes> OptionStorage(std::string_view name) {
   if (size == 0) return std::nullopt;
   uint8_t* store = nullptr;
   if (e->kind <= kOptionHostArray) {
-    store = hostTable;
+    store = config.hostTable.data();
   } else if (e->kind <= kLastPHostKind) {
-    store = phostConfig;
+    store = config.phostConfig;
   } else {
-    store = combatConfig;
+    store = config.combatConfig;
   }
   if (store == nullptr) return std::nullopt;
   return OptionBytes{store + e->slot, size};
@@ -151,31 +151,31 @@ std::optional<int32_t> OptionValue(std::string_view name, int player) {
   switch (e->kind) {
     case kOptionHostYesNo:
     case kOptionHostInteger:
-      return ReadI16(hostTable + e->slot);
+      return ReadI16(config.hostTable.data() + e->slot);
     case kOptionHostInteger32:
-      return ReadI32(hostTable + e->slot);
+      return ReadI32(config.hostTable.data() + e->slot);
     case kOptionHostArray:
-      return ReadI16(hostTable + e->slot + 2 * p);
+      return ReadI16(config.hostTable.data() + e->slot + 2 * p);
     case kOptionPHostYesNo:
     case kOptionPHostInteger:
-      if (phostConfig == nullptr) return std::nullopt;
-      return ReadI16(phostConfig + e->slot);
+      if (config.phostConfig == nullptr) return std::nullopt;
+      return ReadI16(config.phostConfig + e->slot);
     case kOptionPHostInteger32:
-      if (phostConfig == nullptr) return std::nullopt;
-      return ReadI32(phostConfig + e->slot);
+      if (config.phostConfig == nullptr) return std::nullopt;
+      return ReadI32(config.phostConfig + e->slot);
     case kOptionPHostArray:
-      if (phostConfig == nullptr) return std::nullopt;
-      return ReadI16(phostConfig + e->slot + 2 * p);
+      if (config.phostConfig == nullptr) return std::nullopt;
+      return ReadI16(config.phostConfig + e->slot + 2 * p);
     case kOptionCostList:
-      if (phostConfig == nullptr) return std::nullopt;
-      return ReadI16(phostConfig + e->slot + kCostRecordSize * p);
+      if (config.phostConfig == nullptr) return std::nullopt;
+      return ReadI16(config.phostConfig + e->slot + kCostRecordSize * p);
     case kOptionCombatYesNo:
     case kOptionCombatInteger:
-      if (combatConfig == nullptr) return std::nullopt;
-      return ReadI16(combatConfig + kCombatRecordSize * p + e->slot);
+      if (config.combatConfig == nullptr) return std::nullopt;
+      return ReadI16(config.combatConfig + kCombatRecordSize * p + e->slot);
     case kOptionCombatInteger32:
-      if (combatConfig == nullptr) return std::nullopt;
-      return ReadI32(combatConfig + kCombatRecordSize * p + e->slot);
+      if (config.combatConfig == nullptr) return std::nullopt;
+      return ReadI32(config.combatConfig + kCombatRecordSize * p + e->slot);
     default:
       return std::nullopt;
   }
@@ -183,7 +183,7 @@ std::optional<int32_t> OptionValue(std::string_view name, int player) {
 
 std::optional<std::string> OptionText(std::string_view name) {
   const OptionTableEntry* e = Lookup(name);
-  if (e == nullptr || phostConfig == nullptr) return std::nullopt;
+  if (e == nullptr || config.phostConfig == nullptr) return std::nullopt;
   size_t offset = 0, maxLength = 0;
   switch (e->kind) {
     case kOptionBuildQueue:
@@ -201,19 +201,19 @@ std::optional<std::string> OptionText(std::string_view name) {
     default:
       return std::nullopt;
   }
-  size_t length = std::min<size_t>(phostConfig[offset], maxLength);
-  return std::string(reinterpret_cast<const char*>(phostConfig + offset + 1), length);
+  size_t length = std::min<size_t>(config.phostConfig[offset], maxLength);
+  return std::string(reinterpret_cast<const char*>(config.phostConfig + offset + 1), length);
 }
 
 bool UsesPbpBuildQueue() {
-  if (phostConfig == nullptr) return true;
+  if (config.phostConfig == nullptr) return true;
   return UpperCaseText(OptionText("buildqueue").value_or("").substr(0, 3)) == "PBP";
 }
 
 bool HasFuelUsagePerTurnOrFight() {
-  if (phostConfig == nullptr) return false;
-  return ReadI16(phostConfig + kFuelPerTurnOffset) != 0 ||
-         ReadI16(phostConfig + kFuelPerFightOffset) != 0;
+  if (config.phostConfig == nullptr) return false;
+  return ReadI16(config.phostConfig + kFuelPerTurnOffset) != 0 ||
+         ReadI16(config.phostConfig + kFuelPerFightOffset) != 0;
 }
 
 }  // namespace hullcat

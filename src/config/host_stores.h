@@ -8,6 +8,7 @@
 // option's slot.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -29,17 +30,15 @@ constexpr size_t kGameNameLength = 21;
 constexpr size_t kLevelNamesOffset = 660;
 constexpr size_t kLevelNamesLength = 255;
 
-extern uint8_t hostTable[kHostTableSize];
-// nullptr while absent.
-extern uint8_t* phostConfig;
-extern uint8_t* combatConfig;
+// The stores themselves sit in `config` (config_state.h).
+using HostTable = std::array<uint8_t, kHostTableSize>;
 
-inline bool PHostConfigPresent() {
-  return phostConfig != nullptr;
-}
-
+// The host table with its built-in defaults.
+HostTable DefaultHostTable();
 // Puts the built-in defaults into the host table.
 void ResetHostTable();
+
+bool PHostConfigPresent();
 
 // Makes the PHost and combat stores present (all zero) or absent.
 void AllocatePHostStores();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/config_line.h"
+#include "config/config_state.h"
 #include "config/explicit_options.h"
 #include "config/find_option.h"
 #include "config/host_stores.h"
@@ -45,7 +46,7 @@ bool FitsStore(uint8_t kind, uint16_t slot) {
 
 void StoreText(size_t offset, size_t maxLength, std::string_view text) {
   text = text.substr(0, maxLength);
-  uint8_t* field = phostConfig + offset;
+  uint8_t* field = config.phostConfig + offset;
   std::memset(field, 0, maxLength + 1);
   field[0] = static_cast<uint8_t>(text.size());
   std::memcpy(field + 1, text.data(), text.size());
@@ -68,13 +69,13 @@ void Store(uint8_t kind, uint16_t slot, const std::string& value, const ConfigNu
   switch (kind) {
     case kOptionHostYesNo:
     case kOptionHostInteger:
-      WriteI16(hostTable + slot, LowWord(numbers[0]));
+      WriteI16(config.hostTable.data() + slot, LowWord(numbers[0]));
       break;
     case kOptionHostInteger32:
-      WriteI32(hostTable + slot, numbers[0]);
+      WriteI32(config.hostTable.data() + slot, numbers[0]);
       break;
     case kOptionHostArray:
-      StoreArray(hostTable + slot, numbers);
+      StoreArray(config.hostTable.data() + slot, numbers);
       break;
     case kOptionBuildQueue:
       StoreText(kBuildQueueOffset, kBuildQueueLength, value);
@@ -87,26 +88,26 @@ void Store(uint8_t kind, uint16_t slot, const std::string& value, const ConfigNu
       break;
     case kOptionPHostYesNo:
     case kOptionPHostInteger:
-      WriteI16(phostConfig + slot, LowWord(numbers[0]));
+      WriteI16(config.phostConfig + slot, LowWord(numbers[0]));
       break;
     case kOptionPHostInteger32:
-      WriteI32(phostConfig + slot, numbers[0]);
+      WriteI32(config.phostConfig + slot, numbers[0]);
       break;
     case kOptionPHostArray:
-      StoreArray(phostConfig + slot, numbers);
+      StoreArray(config.phostConfig + slot, numbers);
       break;
     case kOptionCostList:
-      StoreCostList(phostConfig + slot, ParseCostList(value));
+      StoreCostList(config.phostConfig + slot, ParseCostList(value));
       break;
     case kOptionCombatYesNo:
     case kOptionCombatInteger:
       for (int p = 0; p < kConfigPlayers; ++p) {
-        WriteI16(combatConfig + kCombatRecordSize * p + slot, LowWord(numbers[p]));
+        WriteI16(config.combatConfig + kCombatRecordSize * p + slot, LowWord(numbers[p]));
       }
       break;
     case kOptionCombatInteger32:
       for (int p = 0; p < kConfigPlayers; ++p) {
-        WriteI32(combatConfig + kCombatRecordSize * p + slot, numbers[p]);
+        WriteI32(config.combatConfig + kCombatRecordSize * p + slot, numbers[p]);
       }
       break;
     default:
@@ -127,14 +128,14 @@ Assignment AssignOption(std::string_view line) {
     return assignment;
   }
   ConfigNumbers numbers = SplitConfigValue(value);
-  if ((IsPHostKind(match->kind) && phostConfig == nullptr) ||
-      (IsCombatKind(match->kind) && combatConfig == nullptr) ||
+  if ((IsPHostKind(match->kind) && config.phostConfig == nullptr) ||
+      (IsCombatKind(match->kind) && config.combatConfig == nullptr) ||
       !FitsStore(match->kind, match->slot)) {
     assignment.result = kAssignNoStore;
     return assignment;
   }
   Store(match->kind, match->slot, value, numbers);
-  explicitOptions |= ExplicitOptionBit(match->kind, match->slot);
+  config.explicitOptions |= ExplicitOptionBit(match->kind, match->slot);
   return assignment;
 }
 

@@ -29,7 +29,7 @@ int16_t Clamp(int value, int16_t low, int16_t high) {
 // work space, but nothing past the engine's last row), columns on the screen.
 template <typename PixelFn>
 void ForEachDrawnPixel(PixelFn pixel) {
-  GraphicsDriver* engine = activeDriver;
+  GraphicsDriver* engine = drawing.activeDriver;
   if (engine == nullptr) return;
   for (int i = 0; i < kPointerSize; ++i) {
     const int y = mouse.drawnY + i;
@@ -75,9 +75,9 @@ MouseDriver* MouseDriver::Create() {
 
   mouse.screenWidth = kScreenWidthWithoutEngine;
   mouse.screenHeight = kScreenHeightWithoutEngine;
-  if (activeDriver != nullptr) {
-    mouse.screenWidth = activeDriver->width;
-    mouse.screenHeight = activeDriver->height;
+  if (drawing.activeDriver != nullptr) {
+    mouse.screenWidth = drawing.activeDriver->width;
+    mouse.screenHeight = drawing.activeDriver->height;
   }
   mouse.hideCount = 1;
   mouse.mouseX = mouse.mouseY = 0;

@@ -4,14 +4,9 @@
 
 namespace hullcat {
 
-uint32_t timerTicks = 0;
-bool fastTimerOff = false;
+TimerState timer;
 
 namespace {
-
-bool timerEnabled = true;
-bool hooked = false;
-uint16_t divisor = 0;
 
 constexpr uint16_t kFastDivisor = 256;
 // The normal rate the timer is set back to: the divisor 65535, the largest a 16-bit
@@ -21,34 +16,31 @@ constexpr uint16_t kNormalDivisor = 65535;
 }  // namespace
 
 void StartTimer() {
-  if (optWindows || fastTimerOff) timerEnabled = false;
-  if (!timerEnabled || hooked) return;
-  hooked = true;
+  if (settings.optWindows || timer.fastTimerOff) timer.timerEnabled = false;
+  if (!timer.timerEnabled || timer.hooked) return;
+  timer.hooked = true;
   SetTimerDivisor(kFastDivisor);
 }
 
 void StopTimer() {
-  if (!hooked) return;
+  if (!timer.hooked) return;
   SetTimerDivisor(kNormalDivisor);
-  hooked = false;
+  timer.hooked = false;
 }
 
 void SetTimerDivisor(uint16_t newDivisor) {
-  divisor = newDivisor;
+  timer.divisor = newDivisor;
 }
 
 void ResetTimerService() {
-  fastTimerOff = false;
-  timerEnabled = true;
-  hooked = false;
-  divisor = 0;
+  timer = {};
 }
 
 bool TimerHooked() {
-  return hooked;
+  return timer.hooked;
 }
 uint16_t TimerDivisor() {
-  return divisor;
+  return timer.divisor;
 }
 
 }  // namespace hullcat

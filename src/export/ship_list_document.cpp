@@ -5,6 +5,7 @@
 
 #include "export/hull_picture_png.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "util/strings.h"
 
 namespace hullcat::exporting {
@@ -42,7 +43,7 @@ std::string PlayerText(int player) {
 std::vector<int> SlotsOf(int player, int hull) {
   std::vector<int> slots;
   for (int s = 1; s <= kTrueHullSlots; ++s)
-    if (trueHulls[player - 1][s - 1] == hull) slots.push_back(s);
+    if (ships.trueHulls[player - 1][s - 1] == hull) slots.push_back(s);
   return slots;
 }
 
@@ -77,16 +78,16 @@ Table HullTable(bool withPictures) {
 
   table.filterTitle = "Race";
   for (int p = 1; p <= kPlayerCount; ++p)
-    table.filterChoices.push_back({PlayerText(p), playerNames[p].shortName});
+    table.filterChoices.push_back({PlayerText(p), ships.playerNames[p].shortName});
 
-  for (int hull = 1; hull <= hullCount; ++hull) {
-    const HullSpec& h = hullSpecs[hull];
+  for (int hull = 1; hull <= ships.hullCount; ++hull) {
+    const HullSpec& h = ships.hullSpecs[hull];
     std::vector<Cell> row = {
         withPictures ? Cell::Picture(HullPicturePng(h.Field(kHullPictureResource))) : Cell::Empty(),
         Cell::Integer(hull), Cell::Text(h.Name()), Cell::Text(HullShortName(hull))};
     for (const HullFieldColumn& field : kHullFieldColumns)
       row.push_back(Cell::Integer(h.Field(field.offset)));
-    row.push_back(Cell::Integer(hullClass[hull]));
+    row.push_back(Cell::Integer(ships.hullClass[hull]));
     std::string races;
     std::vector<std::string> tags;
     std::vector<Cell> playerCells;
@@ -97,7 +98,7 @@ Table HullTable(bool withPictures) {
       if (slots.empty()) continue;
       tags.push_back(PlayerText(p));
       if (!races.empty()) races += '\n';
-      races += playerNames[p].adjective + " (" + JoinedNumbers(slots) + ")";
+      races += ships.playerNames[p].adjective + " (" + JoinedNumbers(slots) + ")";
     }
     row.push_back(races.empty() ? Cell::Empty() : Cell::Text(races));
     row.insert(row.end(), playerCells.begin(), playerCells.end());
@@ -122,19 +123,19 @@ Table RaceTable() {
     table.columns.push_back(
         {"slot_" + IntToString(s), "Slot " + IntToString(s), CellKind::kInteger, kInFiles});
   for (int p = 1; p <= kPlayerCount; ++p) {
-    const PlayerNames& names = playerNames[p];
+    const PlayerNames& names = ships.playerNames[p];
     std::vector<Cell> row = {Cell::Integer(p), Cell::Text(names.longName),
                              Cell::Text(names.shortName), Cell::Text(names.adjective),
-                             Cell::Integer(playerRaceMap[p])};
+                             Cell::Integer(ships.playerRaceMap[p])};
     std::string hulls;
     std::vector<Cell> slots;
     for (int s = 1; s <= kTrueHullSlots; ++s) {
-      const int hull = trueHulls[p - 1][s - 1];
+      const int hull = ships.trueHulls[p - 1][s - 1];
       slots.push_back(hull == 0 ? Cell::Empty() : Cell::Integer(hull));
       if (hull == 0) continue;
       if (!hulls.empty()) hulls += ", ";
       hulls += IntToString(s) + ": " +
-               (IsValidHull(hull) ? hullSpecs[hull].Name() : "hull " + IntToString(hull));
+               (IsValidHull(hull) ? ships.hullSpecs[hull].Name() : "hull " + IntToString(hull));
     }
     row.push_back(hulls.empty() ? Cell::Empty() : Cell::Text(hulls));
     row.insert(row.end(), slots.begin(), slots.end());
@@ -154,7 +155,7 @@ Table ComponentTable(const char* name, const char* title, int kind, int count) {
 }
 
 const char* HostTypeName() {
-  switch (hostType) {
+  switch (ships.hostType) {
     case kHostSRace:
       return "SRace";
     case kHostPHost:

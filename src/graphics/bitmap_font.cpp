@@ -127,7 +127,7 @@ int BitmapFont::Height(std::string_view) const {
 }
 
 // The rectangle of the surface that text is drawn on at most: the clip rectangle
-// when `clipText` is on, within the surface always.
+// when `pen.clipText` is on, within the surface always.
 namespace {
 
 struct TextBounds {
@@ -135,7 +135,7 @@ struct TextBounds {
 };
 
 TextBounds BoundsOfText() {
-  TextBounds b{0, 0, activeDriver->width - 1, activeDriver->height - 1};
+  TextBounds b{0, 0, drawing.activeDriver->width - 1, drawing.activeDriver->height - 1};
   if (pen.clipText) {
     b.left = std::max<int>(b.left, pen.clipLeft);
     b.top = std::max<int>(b.top, pen.clipTop);
@@ -148,7 +148,7 @@ TextBounds BoundsOfText() {
 }  // namespace
 
 void BitmapFont::ClippedTransfer(int xByte, int y, int bytesWide, int rows, uint8_t color) {
-  if (activeDriver == nullptr) return;
+  if (drawing.activeDriver == nullptr) return;
   const TextBounds bounds = BoundsOfText();
   const int left = bounds.left, top = bounds.top, right = bounds.right, bottom = bounds.bottom;
   uint8_t* buffer = renderBuffer;
@@ -193,7 +193,7 @@ void BitmapFont::Draw(int x, int y, std::string_view text) {
   y += pen.originY;
   const int height = Height(text);
   if (y > pen.clipBottom || y + height < pen.clipTop || data == nullptr ||
-      renderBuffer == nullptr || text.empty() || height == 0 || activeDriver == nullptr) {
+      renderBuffer == nullptr || text.empty() || height == 0 || drawing.activeDriver == nullptr) {
     return;
   }
   text = text.substr(0, kMaxTextLength);
@@ -227,8 +227,8 @@ void BitmapFont::Draw(int x, int y, std::string_view text) {
     const int y1 = std::max(y, bounds.top);
     const int y2 = std::min(y + rows - 1, bounds.bottom);
     if (x1 <= x2 && y1 <= y2) {
-      activeDriver->FillRect(x1, y1, x2, y2, kSolidPattern,
-                             static_cast<uint8_t>(pen.textBackColor & 0xFF), kWriteReplace);
+      drawing.activeDriver->FillRect(x1, y1, x2, y2, kSolidPattern,
+                                     static_cast<uint8_t>(pen.textBackColor & 0xFF), kWriteReplace);
     }
   }
   ClippedTransfer(xByte, y, bytesWide, rows, pen.drawColor);
@@ -247,8 +247,10 @@ void BitmapFont::Draw(int x, int y, std::string_view text) {
       if (pen.clipText &&
           (px < pen.clipLeft || px > pen.clipRight || py < pen.clipTop || py > pen.clipBottom))
         continue;
-      if (px < 0 || py < 0 || px >= activeDriver->width || py >= activeDriver->height) continue;
-      activeDriver->PutPixel(px, py, accentColor, kWriteReplace);
+      if (px < 0 || py < 0 || px >= drawing.activeDriver->width ||
+          py >= drawing.activeDriver->height)
+        continue;
+      drawing.activeDriver->PutPixel(px, py, accentColor, kWriteReplace);
     }
     penX += w;
   }
@@ -256,14 +258,14 @@ void BitmapFont::Draw(int x, int y, std::string_view text) {
 
 void Vga16BitmapFont::BlitRows(int xByte, int y, int bytesWide, int rows, int stride, uint8_t color,
                                const uint8_t* buffer) {
-  if (activeDriver != nullptr)
-    activeDriver->BlitRows(xByte, y, bytesWide, rows, stride, color, buffer);
+  if (drawing.activeDriver != nullptr)
+    drawing.activeDriver->BlitRows(xByte, y, bytesWide, rows, stride, color, buffer);
 }
 
 void VesaBitmapFont::BlitRows(int xByte, int y, int bytesWide, int rows, int stride, uint8_t color,
                               const uint8_t* buffer) {
-  if (activeDriver != nullptr)
-    activeDriver->BlitRows(xByte, y, bytesWide, rows, stride, color, buffer);
+  if (drawing.activeDriver != nullptr)
+    drawing.activeDriver->BlitRows(xByte, y, bytesWide, rows, stride, color, buffer);
 }
 
 BitmapFont* NewBitmapFont(bool colors256) {

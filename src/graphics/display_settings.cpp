@@ -2,18 +2,6 @@
 
 namespace hullcat {
 
-bool blackWhiteSetting = kDefaultBlackWhite;
-bool limitVideoRows = kDefaultLimitVideoRows;
-uint8_t glyphMode = kDefaultGlyphMode;
-bool extendedUi = kDefaultExtendedUi;
-CrtcTimings videoModeline;
-
-void ResetDisplaySettings() {
-  blackWhiteSetting = kDefaultBlackWhite;
-  limitVideoRows = kDefaultLimitVideoRows;
-  glyphMode = kDefaultGlyphMode;
-  extendedUi = kDefaultExtendedUi;
-  videoModeline = CrtcTimings{};
-}
+DisplaySettings displaySettings;
 
 }  // namespace hullcat

@@ -12,15 +12,6 @@ constexpr bool kDefaultLimitVideoRows = false;
 constexpr uint8_t kDefaultGlyphMode = 2;
 constexpr bool kDefaultExtendedUi = true;
 
-// When on, the graphics start turns on the black-and-white palette.
-extern bool blackWhiteSetting;
-// When on, the VESA engine keeps 820 rows even with a large video memory.
-extern bool limitVideoRows;
-// Special-sign strings: 0 plain ASCII, 1 special glyphs, 2 automatic.
-extern uint8_t glyphMode;
-// Hint bubbles, the screen-refresh key and free mouse in message windows.
-extern bool extendedUi;
-
 // The refresh-rate record of the VESA mode set (the "Video.Modeline" setting).
 struct CrtcTimings {
   uint8_t enabled = 0;
@@ -33,9 +24,20 @@ struct CrtcTimings {
   uint16_t syncPolarity = 3;  // bit 0 negative horizontal sync, bit 1 negative vertical
   uint16_t refreshHz = 69;
 };
-extern CrtcTimings videoModeline;
 
-// The built-in values.
-void ResetDisplaySettings();
+// `displaySettings = {}` gives the built-in values.
+struct DisplaySettings {
+  // When on, the graphics start turns on the black-and-white palette.
+  bool blackWhiteSetting = kDefaultBlackWhite;
+  // When on, the VESA engine keeps 820 rows even with a large video memory.
+  bool limitVideoRows = kDefaultLimitVideoRows;
+  // Special-sign strings: 0 plain ASCII, 1 special glyphs, 2 automatic.
+  uint8_t glyphMode = kDefaultGlyphMode;
+  // Hint bubbles, the screen-refresh key and free mouse in message windows.
+  bool extendedUi = kDefaultExtendedUi;
+  CrtcTimings videoModeline;
+};
+
+extern DisplaySettings displaySettings;
 
 }  // namespace hullcat

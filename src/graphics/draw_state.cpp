@@ -4,18 +4,12 @@
 
 namespace hullcat {
 
-GraphicsDriver* activeDriver = nullptr;
 Pen pen;
-int16_t fittedTextWidth = 0;
-TileImage* panelTile = nullptr;
-TileImage* frameTile = nullptr;
+DrawingState drawing;
 
 void ResetDrawState() {
-  activeDriver = nullptr;
+  drawing = {};
   pen = {};
-  fittedTextWidth = 0;
-  panelTile = nullptr;
-  frameTile = nullptr;
 }
 
 uint16_t TileWidth(const TileImage* image) {

@@ -1,6 +1,6 @@
-// The drawing state shared by every screen: the active engine, the pen (colours,
-// write mode, patterns, line width, origin, clip rectangle, the text settings) and
-// the background tiles. Callers set what they need before drawing.
+// The drawing state shared by every screen: the pen (colours, write mode, patterns,
+// line width, origin, clip rectangle, the text settings), and the active engine and
+// the background tiles it draws on. Callers set what they need before drawing.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +17,6 @@ constexpr int16_t kDefaultAccentColor = 2;
 constexpr int16_t kNoTextBackground = -1;
 constexpr int16_t kDefaultClipRight = 639;
 constexpr int16_t kDefaultClipBottom = 479;
-
-extern GraphicsDriver* activeDriver;
 
 constexpr uint8_t kSolidPattern[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 
@@ -50,8 +48,6 @@ static_assert(sizeof Pen::fillPattern == sizeof kSolidPattern);
 
 extern Pen pen;
 
-extern int16_t fittedTextWidth;  // left by the fitted and field text operations
-
 // An image in memory: 16-bit width, 16-bit height (little-endian), then width x height
 // palette indices row by row. The background tiles and the small built-in images use
 // this layout; a TileImage pointer points at the start of such a block.
@@ -62,14 +58,23 @@ inline const uint8_t* TilePixels(const TileImage* image) {
   return image + 4;
 }
 
-// Background tiles of the 256-colour mode; nullptr when there are none.
-extern TileImage* panelTile;
-extern TileImage* frameTile;
+// What the drawing goes to: the engine, the background tiles, and what the fitted
+// text operations leave. `drawing = {}` forgets the engine and the tiles without
+// freeing them (their owners do that).
+struct DrawingState {
+  GraphicsDriver* activeDriver = nullptr;
+  // Background tiles of the 256-colour mode; nullptr when there are none.
+  TileImage* panelTile = nullptr;
+  TileImage* frameTile = nullptr;
+  int16_t fittedTextWidth = 0;  // left by the fitted and field text operations
+};
 
-// The whole drawing state back to the start of the program: no engine, a fresh pen
-// for a 640 x 480 screen, and no background tiles (they are not freed; their owner
-// does that).
+extern DrawingState drawing;
+
+// The whole drawing state back to the start of the program: no engine, no tiles,
+// and a fresh pen for a 640 x 480 screen.
 void ResetDrawState();
+
 constexpr uint8_t kCheckerA[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
 constexpr uint8_t kCheckerB[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
 

@@ -1,5 +1,7 @@
 #include "graphics/drawing.h"
 
+#include "graphics/draw_state.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -22,10 +24,10 @@ int ClipTop() {
   return std::max<int>(pen.clipTop, 0);
 }
 int ClipRight() {
-  return std::min<int>(pen.clipRight, activeDriver->width - 1);
+  return std::min<int>(pen.clipRight, drawing.activeDriver->width - 1);
 }
 int ClipBottom() {
-  return std::min<int>(pen.clipBottom, activeDriver->height - 1);
+  return std::min<int>(pen.clipBottom, drawing.activeDriver->height - 1);
 }
 
 Span ClipX(int a, int b) {
@@ -48,7 +50,7 @@ bool AnyBit(const uint8_t pattern[8]) {
 }  // namespace
 
 void SetActiveDriver(GraphicsDriver* engine) {
-  activeDriver = engine;
+  drawing.activeDriver = engine;
   pen = {};
   if (engine != nullptr) {
     pen.clipRight = static_cast<int16_t>(engine->width - 1);
@@ -57,32 +59,34 @@ void SetActiveDriver(GraphicsDriver* engine) {
 }
 
 void PutPixel(int x, int y, uint8_t color) {
-  if (activeDriver == nullptr) return;
+  if (drawing.activeDriver == nullptr) return;
   x += pen.originX;
   y += pen.originY;
   if (x < ClipLeft() || x > ClipRight() || y < ClipTop() || y > ClipBottom()) return;
-  activeDriver->PutPixel(x, y, color, kWriteReplace);
+  drawing.activeDriver->PutPixel(x, y, color, kWriteReplace);
 }
 
 void HLine(int x1, int y, int x2) {
-  if (activeDriver == nullptr || pen.lineWidth == 0) return;
+  if (drawing.activeDriver == nullptr || pen.lineWidth == 0) return;
   const Span xs = ClipX(x1, x2);
   if (xs.empty()) return;
   const int first = y + pen.originY - pen.lineWidth / 2;
   for (int row = first; row < first + pen.lineWidth; ++row) {
     if (row < ClipTop() || row > ClipBottom()) continue;
-    activeDriver->HLine(xs.low, row, xs.high, pen.linePattern, pen.drawColor, pen.writeMode);
+    drawing.activeDriver->HLine(xs.low, row, xs.high, pen.linePattern, pen.drawColor,
+                                pen.writeMode);
   }
 }
 
 void VLine(int x, int y1, int y2) {
-  if (activeDriver == nullptr || pen.lineWidth == 0) return;
+  if (drawing.activeDriver == nullptr || pen.lineWidth == 0) return;
   const Span ys = ClipY(y1, y2);
   if (ys.empty()) return;
   const int first = x + pen.originX - pen.lineWidth / 2;
   for (int column = first; column < first + pen.lineWidth; ++column) {
     if (column < ClipLeft() || column > ClipRight()) continue;
-    activeDriver->VLine(column, ys.low, ys.high, pen.linePattern, pen.drawColor, pen.writeMode);
+    drawing.activeDriver->VLine(column, ys.low, ys.high, pen.linePattern, pen.drawColor,
+                                pen.writeMode);
   }
 }
 
@@ -94,16 +98,19 @@ void DrawRect(int x1, int y1, int x2, int y2) {
 }
 
 void FillRect(int x1, int y1, int x2, int y2, uint8_t color) {
-  if (activeDriver == nullptr) return;
+  if (drawing.activeDriver == nullptr) return;
   const Span xs = ClipX(x1, x2);
   const Span ys = ClipY(y1, y2);
   if (xs.empty() || ys.empty()) return;
   if (color < 16) {
-    activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, kSolidPattern, color, pen.writeMode);
+    drawing.activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, kSolidPattern, color,
+                                   pen.writeMode);
     return;
   }
-  activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, kCheckerA, color & 0x0F, pen.writeMode);
-  activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, kCheckerB, color >> 4, pen.writeMode);
+  drawing.activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, kCheckerA, color & 0x0F,
+                                 pen.writeMode);
+  drawing.activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, kCheckerB, color >> 4,
+                                 pen.writeMode);
 }
 
 void SetFillPattern(const uint8_t pattern[8]) {
@@ -111,23 +118,24 @@ void SetFillPattern(const uint8_t pattern[8]) {
 }
 
 void FillRectPattern(int x1, int y1, int x2, int y2, uint8_t backColor) {
-  if (activeDriver == nullptr) return;
+  if (drawing.activeDriver == nullptr) return;
   const Span xs = ClipX(x1, x2);
   const Span ys = ClipY(y1, y2);
   if (xs.empty() || ys.empty()) return;
-  activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, pen.fillPattern, pen.drawColor,
-                         pen.writeMode);
+  drawing.activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, pen.fillPattern, pen.drawColor,
+                                 pen.writeMode);
   if (backColor == pen.drawColor) return;
   uint8_t inverted[8];
   for (int i = 0; i < 8; ++i)
     inverted[i] = static_cast<uint8_t>(~pen.fillPattern[i]);
   if (AnyBit(inverted)) {
-    activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, inverted, backColor, pen.writeMode);
+    drawing.activeDriver->FillRect(xs.low, ys.low, xs.high, ys.high, inverted, backColor,
+                                   pen.writeMode);
   }
 }
 
 void PutImage(int x, int y, const TileImage* image, uint8_t zeroColor, int transparentColor) {
-  if (activeDriver == nullptr || image == nullptr) return;
+  if (drawing.activeDriver == nullptr || image == nullptr) return;
   const int width = TileWidth(image);
   const int height = TileHeight(image);
   if (width == 0 || height == 0) return;
@@ -139,14 +147,14 @@ void PutImage(int x, int y, const TileImage* image, uint8_t zeroColor, int trans
   const int64_t visibleBottom = std::min<int64_t>(top + height - 1, ClipBottom());
   if (visibleLeft > visibleRight || visibleTop > visibleBottom) return;
   const uint8_t* source = TilePixels(image) + (visibleTop - top) * width + (visibleLeft - left);
-  activeDriver->PutImage(static_cast<int>(visibleLeft), static_cast<int>(visibleTop),
-                         static_cast<int>(visibleRight), static_cast<int>(visibleBottom), width,
-                         source, transparentColor, zeroColor, pen.writeMode);
+  drawing.activeDriver->PutImage(static_cast<int>(visibleLeft), static_cast<int>(visibleTop),
+                                 static_cast<int>(visibleRight), static_cast<int>(visibleBottom),
+                                 width, source, transparentColor, zeroColor, pen.writeMode);
 }
 
 void CopyScreenRows(int fromRow, int toRow, int count) {
-  if (activeDriver == nullptr) return;
-  activeDriver->CopyRows(fromRow, toRow, count);
+  if (drawing.activeDriver == nullptr) return;
+  drawing.activeDriver->CopyRows(fromRow, toRow, count);
 }
 
 }  // namespace hullcat

@@ -29,7 +29,7 @@ constexpr int kTitleMargin = 8;
 }  // namespace
 
 void TileRect(int x1, int y1, int x2, int y2, uint8_t color) {
-  if (panelTile == nullptr) {
+  if (drawing.panelTile == nullptr) {
     FillRect(x1, y1, x2, y2, color);
     return;
   }
@@ -39,7 +39,7 @@ void TileRect(int x1, int y1, int x2, int y2, uint8_t color) {
   int offset = 0;
   for (int y = y1; y <= y2; y += kTileStep) {
     for (int x = x1 + offset; x <= x2; x += kTileStep)
-      PutImage(x, y, panelTile, 0, 0);
+      PutImage(x, y, drawing.panelTile, 0, 0);
     offset = offset == 0 ? kBrickShift : 0;
   }
   RestoreViewport(saved);
@@ -72,8 +72,8 @@ void DrawPanel(int x1, int y1, int x2, int y2) {
 
 void DrawWindowFrame(int x1, int y1, int x2, int y2, std::string_view title, uint8_t frameColor,
                      int clientFill) {
-  TileImage* const savedTile = panelTile;
-  panelTile = frameTile;
+  TileImage* const savedTile = drawing.panelTile;
+  drawing.panelTile = drawing.frameTile;
   pen.pictureColorBase = frameColor == kSpecialFrameColor
                              ? kSpecialFrameBase
                              : static_cast<uint8_t>(frameColor - kFrameBaseOffset);
@@ -89,7 +89,7 @@ void DrawWindowFrame(int x1, int y1, int x2, int y2, std::string_view title, uin
   TileRect(x1, y1, x2, y1 + kTitleBarHeight - 1, frameColor);
 
   pen.pictureColorBase = 0;
-  panelTile = savedTile;
+  drawing.panelTile = savedTile;
   DrawSunkenFrame(x1 + 2, y1 + kTitleBarHeight, x2 - 2, y2 - b);
 
   y2 -= 1;

@@ -6,6 +6,7 @@
 #include "graphics/display_settings.h"
 #include "graphics/draw_state.h"
 #include "graphics/drawing.h"
+#include "graphics/graphics_state.h"
 #include "graphics/graphics_steps.h"
 #include "graphics/palette.h"
 #include "graphics/text.h"
@@ -15,6 +16,7 @@
 #include "graphics/vesa_probe.h"
 #include "graphics/vga16_driver.h"
 #include "io/fatal_error.h"
+#include "io/io_state.h"
 #include "io/memory.h"
 #include "io/resource_catalogue.h"
 #include "io/resource_file.h"
@@ -25,10 +27,6 @@
 #include "util/program_settings.h"
 
 namespace hullcat {
-
-bool graphicsActive = false;
-bool largeVideoMemory = false;
-uint8_t* rowBuffer = nullptr;
 
 namespace {
 
@@ -44,15 +42,15 @@ constexpr int kGraphicsFailureExitCode = kFatalExitCode;
 // What the graphics can do without when memory runs out: the background tiles fall
 // back on plain colours, the optional font is as if it were missing.
 bool GiveUpOptionalGraphics() {
-  if (frameTile != nullptr) {
-    FreeTileImage(frameTile);
+  if (drawing.frameTile != nullptr) {
+    FreeTileImage(drawing.frameTile);
     return true;
   }
-  if (panelTile != nullptr) {
-    FreeTileImage(panelTile);
+  if (drawing.panelTile != nullptr) {
+    FreeTileImage(drawing.panelTile);
     return true;
   }
-  if (fontTable[kOptionalFontSlot] != nullptr) {
+  if (graphics.fontTable[kOptionalFontSlot] != nullptr) {
     InstallFont(kOptionalFontSlot, nullptr);
     return true;
   }
@@ -60,7 +58,7 @@ bool GiveUpOptionalGraphics() {
 }
 
 void LeaveGraphicsForFatalError() {
-  if (graphicsActive || platform::CurrentVideoMode() != platform::VideoMode::kText) {
+  if (graphics.graphicsActive || platform::CurrentVideoMode() != platform::VideoMode::kText) {
     SetTextMode();
   }
 }
@@ -68,13 +66,13 @@ void LeaveGraphicsForFatalError() {
 void LoadFonts(bool colors256) {
   for (int i = 0; i <= kOptionalFontSlot; ++i) {
     const auto id = static_cast<uint16_t>(kResourceFontBase + i);
-    if (theResources != nullptr && theResources->Select(id)) {
+    if (io.theResources != nullptr && io.theResources->Select(id)) {
       BitmapFont* font = NewBitmapFont(colors256);
-      font->Load(*theResources);
+      font->Load(*io.theResources);
       // A required font that is there but did not load could not be read, or found
       // no memory.
       if (font->data == nullptr && i != kOptionalFontSlot) {
-        const bool unreadable = HostFailed(*theResources);
+        const bool unreadable = HostFailed(*io.theResources);
         delete font;
         FatalError(unreadable ? "Error loading fonts." : "Out of memory");
       }
@@ -89,7 +87,7 @@ void LoadFonts(bool colors256) {
   SetTextMode();
   platform::ConsoleWriteLine("FATAL: Can't initialize graphics mode.");
   if (colors256) {
-    switch (vesaStatus) {
+    switch (vesa.vesaStatus) {
       case kVesaNoBios:
         platform::ConsoleWriteLine("- VESA BIOS not available.");
         break;
@@ -121,18 +119,23 @@ void SetTextMode() {
 }
 
 void DetectWindows() {
-  if (optWindows) return;
+  if (settings.optWindows) return;
   if (platform::MultiplexWindowsCheck() == kWindowsRunning) {
-    optWindows = true;
+    settings.optWindows = true;
   } else if (platform::DosTrueVersion() == kNtDosBoxVersion) {
-    optWindows = true;
+    settings.optWindows = true;
   }
 }
 
 void ChooseDisplayMode() {
-  if (optForce256) return;
-  if (optWindows) optVga16 = true;
-  if (!optVga16 && ProbeVesa(vesaModeRecord)) optForce256 = true;
+  graphics.colors256 = settings.optForce256;
+  if (graphics.colors256) return;
+  if (settings.optWindows) settings.optVga16 = true;
+  if (!settings.optVga16 && ProbeVesa(vesa.vesaModeRecord)) graphics.colors256 = true;
+}
+
+bool Uses256Colors() {
+  return graphics.colors256;
 }
 
 void InitGraphics(bool titleShown, uint32_t startTicks) {
@@ -145,7 +148,7 @@ void InitGraphics(bool titleShown, uint32_t startTicks) {
   // Windows and the display mode.
   DetectWindows();
   ChooseDisplayMode();
-  const bool colors256 = optForce256;
+  const bool colors256 = Uses256Colors();
 
   // Fonts 0 to 3 are required, font 4 is optional.
   LoadFonts(colors256);
@@ -160,8 +163,8 @@ void InitGraphics(bool titleShown, uint32_t startTicks) {
   // The drawing engine of the mode; without one the start fails.
   GraphicsDriver* engine = nullptr;
   if (colors256) {
-    engine = VesaDriver::Create(vesaModeRecord);
-    if (engine != nullptr) rowBuffer = static_cast<uint8_t*>(HeapAlloc(kRowBufferSize));
+    engine = VesaDriver::Create(vesa.vesaModeRecord);
+    if (engine != nullptr) graphics.rowBuffer = static_cast<uint8_t*>(HeapAlloc(kRowBufferSize));
   } else {
     engine = Vga16Driver::Create(platform::kBiosModeVga16);
   }
@@ -169,7 +172,8 @@ void InitGraphics(bool titleShown, uint32_t startTicks) {
 
   // The engine becomes current.
   SetActiveDriver(engine);
-  largeVideoMemory = colors256 && !limitVideoRows && videoMemoryBlocks >= kLargeMemoryBlocks;
+  graphics.largeVideoMemory =
+      colors256 && !displaySettings.limitVideoRows && vesa.videoMemoryBlocks >= kLargeMemoryBlocks;
 
   // The mouse object, and the text settings.
   RunGraphicsStep(GraphicsStepKind::kCreateMouse);
@@ -185,30 +189,31 @@ void InitGraphics(bool titleShown, uint32_t startTicks) {
 
   // The rows below the screen are work space, as far as the video memory goes.
   const int16_t rowsInMemory = colors256 ? VesaDriver::RowsInMemory() : Vga16Driver::kRowsInPlanes;
-  engine->height = std::min(largeVideoMemory ? kRowsLargeMemory : kRowsNormal, rowsInMemory);
+  engine->height =
+      std::min(graphics.largeVideoMemory ? kRowsLargeMemory : kRowsNormal, rowsInMemory);
 
   // Palette.
-  if (blackWhiteSetting) optMono = true;
-  SetBrightness(brightnessLevel);
+  if (displaySettings.blackWhiteSetting) settings.optMono = true;
+  SetBrightness(palette.brightnessLevel);
   ApplyPalette();
 
   // Graphics are on (the shown-pointer flag was cleared with the mouse object).
-  graphicsActive = true;
+  graphics.graphicsActive = true;
 }
 
 void DoneGraphics() {
   RunGraphicsStep(GraphicsStepKind::kCloseWindows);
   FreeBackgroundTiles();
-  delete activeDriver;
-  activeDriver = nullptr;
+  delete drawing.activeDriver;
+  drawing.activeDriver = nullptr;
   ClearFonts();
   RunGraphicsStep(GraphicsStepKind::kDropMouse);
   RunGraphicsStep(GraphicsStepKind::kStopTimer);
   SetTextMode();
-  FreeBlock(rowBuffer);
-  rowBuffer = nullptr;
-  useVbePalette = false;
-  graphicsActive = false;
+  FreeBlock(graphics.rowBuffer);
+  graphics.rowBuffer = nullptr;
+  palette.useVbePalette = false;
+  graphics.graphicsActive = false;
   SetFatalLeaveGraphics(nullptr);
   SetMemoryRelief(nullptr);
 }

@@ -7,13 +7,7 @@
 
 namespace hullcat {
 
-// Graphics mode is on; the fatal exit and the screens consult it.
-extern bool graphicsActive;
-// The VESA adapter has at least 10 x 64 KB (and the rows are not limited): the
-// engine then has 960 rows instead of 820.
-extern bool largeVideoMemory;
-// Scratch buffer for row copies, 8192 bytes, only in 256-colour mode.
-extern uint8_t* rowBuffer;
+// The size of graphics.rowBuffer.
 constexpr uint32_t kRowBufferSize = 8192;
 
 // The whole start of graphics. On failure it returns to text mode and ends the
@@ -24,10 +18,14 @@ void DoneGraphics();
 // BIOS text mode 03h.
 void SetTextMode();
 
-// Sets optWindows when the multiplex call or the DOS true version reports Windows
-// (skipped when optWindows is already set).
+// Sets settings.optWindows when the multiplex call or the DOS true version reports Windows
+// (skipped when settings.optWindows is already set).
 void DetectWindows();
-// Settles on 256 colours (optForce256) or 16, unless optForce256 is already set.
+// Settles on 256 colours or 16: 256 when /x asked for them (settings.optForce256), else when
+// the VESA mode is there and neither /v nor Windows asks for 16.
 void ChooseDisplayMode();
+// Whether 256 colours are in use, as the last ChooseDisplayMode settled (16 before
+// it ran). The screens draw their 256-colour variants when it holds.
+bool Uses256Colors();
 
 }  // namespace hullcat

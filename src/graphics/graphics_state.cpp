@@ -5,23 +5,24 @@
 #include "graphics/graphics_mode.h"
 #include "graphics/graphics_steps.h"
 #include "graphics/palette.h"
-#include "graphics/text.h"
+#include "graphics/vesa_probe.h"
 #include "io/memory.h"
 
 namespace hullcat {
 
+GraphicsState graphics;
+
 void ResetGraphicsState() {
   // What a graphics start set up is given back the way it is at the end; tiles
   // and engines a test made are only forgotten.
-  if (graphicsActive) DoneGraphics();
+  if (graphics.graphicsActive) DoneGraphics();
   ClearFonts();
-  FreeBlock(rowBuffer);
-  rowBuffer = nullptr;
-  graphicsActive = false;
-  largeVideoMemory = false;
+  FreeBlock(graphics.rowBuffer);
+  graphics = {};
   ResetDrawState();
-  ResetPaletteState();
-  ResetDisplaySettings();
+  vesa = {};
+  palette = {};
+  displaySettings = {};
   ResetGraphicsSteps();
 }
 

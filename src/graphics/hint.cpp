@@ -5,9 +5,9 @@
 #include "graphics/display_settings.h"
 #include "graphics/draw_state.h"
 #include "graphics/drawing.h"
+#include "graphics/graphics_mode.h"
 #include "graphics/palette.h"
 #include "graphics/text.h"
-#include "util/program_settings.h"
 
 namespace hullcat {
 
@@ -24,7 +24,7 @@ constexpr int kTextInsetY = 1;
 }  // namespace
 
 void ShowHint(int x, int y, std::string_view text) {
-  if (!extendedUi) return;
+  if (!displaySettings.extendedUi) return;
   pen.currentFont = kHintFont;
   pen.textAlignH = 0;
   pen.textAlignV = 0;
@@ -35,7 +35,7 @@ void ShowHint(int x, int y, std::string_view text) {
   if (x + w > kScreenRight) x = kScreenRight - w;
 
   CopyScreenRows(y, kHintSaveRow, kHintSavedRows);
-  if (optForce256) {
+  if (Uses256Colors()) {
     pen.drawColor = kHintBackground256;
     FillRectPattern(x, y, x + w, y + kBubbleBottom, kHintBackground256);
   } else {
@@ -49,7 +49,7 @@ void ShowHint(int x, int y, std::string_view text) {
 }
 
 void HideHint(int y) {
-  if (!extendedUi) return;
+  if (!displaySettings.extendedUi) return;
   CopyScreenRows(kHintSaveRow, y, kHintSavedRows);
 }
 

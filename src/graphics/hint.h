@@ -1,5 +1,5 @@
 // The one-line hint bubble: it saves the rows under it in the off-screen area and
-// puts them back when it goes. Both do nothing unless `extendedUi` is on.
+// puts them back when it goes. Both do nothing unless `displaySettings.extendedUi` is on.
 #pragma once
 
 #include <string_view>

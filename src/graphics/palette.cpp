@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <iterator>
 
+#include "graphics/graphics_mode.h"
 #include "platform/video/vbe_bios.h"
 #include "platform/video/video_adapter.h"
 #include "util/program_settings.h"
 
 namespace hullcat {
 
-const Rgb kDefaultUiPalette[kUiPaletteEntries] = {
+const UiPalette kDefaultUiPalette = {{
     {0, 0, 0},
     {24, 24, 24},
     {48, 48, 48},
@@ -59,20 +60,9 @@ const Rgb kDefaultUiPalette[kUiPaletteEntries] = {
     {12, 12, 0},
     {7, 7, 0},
     {27, 18, 18},
-};
+}};
 
-Rgb uiPalette[kUiPaletteEntries];
-int16_t brightnessLevel = 0;
-uint8_t brightnessTable[64];
-bool useVbePalette = false;
-
-namespace {
-
-// The palette starts as the default one and the brightness table as the identity,
-// set before main runs.
-const bool paletteStateSet = (ResetPaletteState(), true);
-
-}  // namespace
+PaletteState palette;
 
 namespace {
 
@@ -82,18 +72,18 @@ uint8_t Component(int value) {
 
 }  // namespace
 
-void SetBrightness(int16_t level) {
-  brightnessLevel = level;
-  int low = level >= 0 ? level : 0;
-  int high = level >= 0 ? 63 : level + 63;
+BrightnessTable BrightnessTableFor(int16_t level) {
+  const int low = level >= 0 ? level : 0;
+  const int high = level >= 0 ? 63 : level + 63;
+  BrightnessTable table{};
   for (int i = 0; i < 64; ++i)
-    brightnessTable[i] = static_cast<uint8_t>(low + (i * (high - low)) / 63);
+    table[i] = static_cast<uint8_t>(low + (i * (high - low)) / 63);
+  return table;
 }
 
-void ResetPaletteState() {
-  std::copy(std::begin(kDefaultUiPalette), std::end(kDefaultUiPalette), std::begin(uiPalette));
-  useVbePalette = false;
-  ResetBrightness();
+void SetBrightness(int16_t level) {
+  palette.brightnessLevel = level;
+  palette.brightnessTable = BrightnessTableFor(level);
 }
 
 void ResetBrightness() {
@@ -101,7 +91,7 @@ void ResetBrightness() {
 }
 
 void SetDacEntry(uint8_t index, uint8_t red, uint8_t green, uint8_t blue) {
-  if (useVbePalette && platform::VbeSetPaletteEntry(index, red, green, blue)) return;
+  if (palette.useVbePalette && platform::VbeSetPaletteEntry(index, red, green, blue)) return;
   platform::DacWritePortIndex(index);
   platform::DacWritePortData(red);
   platform::DacWritePortData(green);
@@ -112,12 +102,13 @@ void SetPaletteEntry(uint8_t index, uint8_t red, uint8_t green, uint8_t blue) {
   red &= 0x3F;
   green &= 0x3F;
   blue &= 0x3F;
-  if (optMono) {
+  if (settings.optMono) {
     auto grey = static_cast<uint8_t>((red + 2 * green + blue) >> 2);
     red = green = blue = grey;
   }
-  SetDacEntry(index, brightnessTable[red], brightnessTable[green], brightnessTable[blue]);
-  if (index >= 10 && index <= 15) uiPalette[index] = {red, green, blue};
+  SetDacEntry(index, palette.brightnessTable[red], palette.brightnessTable[green],
+              palette.brightnessTable[blue]);
+  if (index >= 10 && index <= 15) palette.uiPalette[index] = {red, green, blue};
 }
 
 void SetPaletteRange(uint8_t first, int count, const uint8_t* rgbTable) {
@@ -125,19 +116,19 @@ void SetPaletteRange(uint8_t first, int count, const uint8_t* rgbTable) {
     uint8_t red = rgbTable[3 * i] & 0x3F;
     uint8_t green = rgbTable[3 * i + 1] & 0x3F;
     uint8_t blue = rgbTable[3 * i + 2] & 0x3F;
-    if (optMono) {
+    if (settings.optMono) {
       auto grey = static_cast<uint8_t>((red + 2 * green + blue) >> 2);
       red = green = blue = grey;
     }
-    SetDacEntry(static_cast<uint8_t>(first + i), brightnessTable[red], brightnessTable[green],
-                brightnessTable[blue]);
+    SetDacEntry(static_cast<uint8_t>(first + i), palette.brightnessTable[red],
+                palette.brightnessTable[green], palette.brightnessTable[blue]);
   }
 }
 
 void ApplyPalette() {
-  const bool colors256 = optForce256;
+  const bool colors256 = Uses256Colors();
   for (int i = 0; i < 16; ++i) {
-    const Rgb ui = uiPalette[i];
+    const Rgb ui = palette.uiPalette[i];
     if (colors256) {
       SetPaletteEntry(static_cast<uint8_t>(16 + i), ui.red, ui.green, ui.blue);
       SetPaletteEntry(static_cast<uint8_t>(32 + i), ui.red, ui.green, ui.blue);
@@ -169,7 +160,7 @@ void ApplyPalette() {
                     Component(3 * i + 30));
   }
   for (int i = 0; i < 32; ++i) {
-    const Rgb extra = uiPalette[16 + i];
+    const Rgb extra = palette.uiPalette[16 + i];
     SetPaletteEntry(static_cast<uint8_t>(128 + i), extra.red, extra.green, extra.blue);
   }
 }

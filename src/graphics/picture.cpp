@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "graphics/draw_state.h"
+#include "graphics/graphics_mode.h"
 #include "graphics/palette.h"
 #include "graphics/viewport.h"
 #include "io/resource_cache.h"
 #include "io/resource_catalogue.h"
 #include "util/bytes.h"
-#include "util/program_settings.h"
 
 namespace hullcat {
 
@@ -35,23 +35,23 @@ RowSpan SurfaceRows(int y, int firstRow, int count) {
     span.count += span.screenTop;
     span.screenTop = 0;
   }
-  span.count = std::min(span.count, activeDriver->height - span.screenTop);
+  span.count = std::min(span.count, drawing.activeDriver->height - span.screenTop);
   return span;
 }
 
 void Draw256Rows(int x, const RowSpan& span, const PictureLayout& layout) {
   int left = std::max(x, 0);
-  int right = std::min(x + layout.width - 1, activeDriver->width - 1);
+  int right = std::min(x + layout.width - 1, drawing.activeDriver->width - 1);
   if (left > right || span.count <= 0) return;
   const uint8_t* source =
       layout.rows + static_cast<size_t>(span.firstRow) * layout.rowBytes + (left - x);
-  activeDriver->PutImage(left, span.screenTop, right, span.screenTop + span.count - 1,
-                         layout.rowBytes, source, 0, 0, kWriteReplace);
+  drawing.activeDriver->PutImage(left, span.screenTop, right, span.screenTop + span.count - 1,
+                                 layout.rowBytes, source, 0, 0, kWriteReplace);
 }
 
 void DrawNibbleRows(int x, const RowSpan& span, const PictureLayout& layout, uint8_t colorBase) {
   int left = std::max(x, 0);
-  int right = std::min(x + layout.width - 1, activeDriver->width - 1);
+  int right = std::min(x + layout.width - 1, drawing.activeDriver->width - 1);
   if (left > right) return;
   // Without a colour base each row goes to the engine as an image of one byte a
   // pixel, nothing transparent and 0 staying 0: the same pixels as one PutPixel
@@ -68,14 +68,14 @@ void DrawNibbleRows(int x, const RowSpan& span, const PictureLayout& layout, uin
       if (asImage && px - left < kMaxImageRowPixels) {
         pixels[px - left] = nibble;
       } else {
-        activeDriver->PutPixel(px, screenY, static_cast<uint8_t>(nibble + colorBase),
-                               kWriteReplace);
+        drawing.activeDriver->PutPixel(px, screenY, static_cast<uint8_t>(nibble + colorBase),
+                                       kWriteReplace);
       }
     }
     if (asImage) {
       const int last = std::min(right, left + kMaxImageRowPixels - 1);
-      activeDriver->PutImage(left, screenY, last, screenY, kMaxImageRowPixels, pixels, -1, 0,
-                             kWriteReplace);
+      drawing.activeDriver->PutImage(left, screenY, last, screenY, kMaxImageRowPixels, pixels, -1,
+                                     0, kWriteReplace);
     }
   }
 }
@@ -100,7 +100,7 @@ bool ParsePicture(const Picture& picture, bool mode256, PictureLayout& layout) {
 void DrawPictureRows(int x, int y, int skipRows, int maxRows, const Picture& picture,
                      bool setPalette, uint8_t colorBase) {
   PictureLayout layout;
-  if (activeDriver == nullptr || !ParsePicture(picture, optForce256, layout)) return;
+  if (drawing.activeDriver == nullptr || !ParsePicture(picture, Uses256Colors(), layout)) return;
   if (skipRows < 0) {
     // Rows before the picture's first do not exist; they take screen rows only.
     y -= skipRows;
@@ -117,7 +117,7 @@ void DrawPictureRows(int x, int y, int skipRows, int maxRows, const Picture& pic
     }
     return;
   }
-  const bool mode256 = optForce256;
+  const bool mode256 = Uses256Colors();
   DrawNibbleRows(x, span, layout, mode256 ? colorBase : 0);
   if (setPalette) {
     int first = kPicture16FirstColor + (mode256 ? colorBase : 0);
@@ -141,7 +141,7 @@ bool DrawPictureResource(int x, int y, uint16_t resourceId, bool setPalette) {
   if (!RectVisible(x, y, x + kPictureSquareExtent, y + kPictureSquareExtent)) return true;
   MemHandle* handle = nullptr;
   int id256 = resourceId + kPicture256Offset;
-  if (optForce256 && pen.pictureColorBase == 0 && id256 <= UINT16_MAX) {
+  if (Uses256Colors() && pen.pictureColorBase == 0 && id256 <= UINT16_MAX) {
     handle = LoadResource(static_cast<uint16_t>(id256));
   }
   if (handle == nullptr) handle = LoadResource(resourceId);

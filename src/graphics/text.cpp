@@ -3,19 +3,12 @@
 #include "graphics/display_settings.h"
 #include "graphics/draw_state.h"
 #include "graphics/drawing.h"
+#include "graphics/graphics_state.h"
 #include "graphics/pen_guard.h"
 #include "graphics/text_trace.h"
 #include "util/strings.h"
 
 namespace hullcat {
-
-BitmapFont* fontTable[kFontSlots] = {};
-
-std::string timesText = " x ";
-char timesChar = 'x';
-std::string approxText = "~";
-std::string geText = ">=";
-std::string leText = "<=";
 
 namespace {
 
@@ -45,7 +38,7 @@ const SignStrings& SpecialSigns() {
 enum GlyphMode : uint8_t { kGlyphsPlain = 0, kGlyphsSpecial = 1, kGlyphsAutomatic = 2 };
 
 BitmapFont* CurrentFont() {
-  return pen.currentFont < kFontSlots ? fontTable[pen.currentFont] : nullptr;
+  return pen.currentFont < kFontSlots ? graphics.fontTable[pen.currentFont] : nullptr;
 }
 
 std::string FittingPrefix(int maxWidth, std::string_view text) {
@@ -62,13 +55,13 @@ void InstallFont(uint8_t slot, BitmapFont* font) {
     delete font;
     return;
   }
-  delete fontTable[slot];
-  fontTable[slot] = font;
+  delete graphics.fontTable[slot];
+  graphics.fontTable[slot] = font;
   if (font != nullptr) pen.currentFont = slot;
 }
 
 void ClearFonts() {
-  for (BitmapFont*& font : fontTable) {
+  for (BitmapFont*& font : graphics.fontTable) {
     delete font;
     font = nullptr;
   }
@@ -102,7 +95,7 @@ int TextHeight(std::string_view text) {
 
 void DrawTextFitted(int x, int y, int maxWidth, std::string_view text) {
   const std::string fitted = FittingPrefix(maxWidth, text);
-  fittedTextWidth = static_cast<int16_t>(TextWidth(fitted));
+  drawing.fittedTextWidth = static_cast<int16_t>(TextWidth(fitted));
   OutTextXY(x, y, fitted);
 }
 
@@ -118,7 +111,7 @@ void DrawTextField(int x, int y, int width, std::string_view text) {
     start = x - width;
     end = x - w - 1;
   }
-  fittedTextWidth = static_cast<int16_t>(start);
+  drawing.fittedTextWidth = static_cast<int16_t>(start);
   if (pen.textBackColor >= 0) {
     SetFillPattern(kSolidPattern);
     const PenGuard keep;
@@ -132,22 +125,22 @@ void DrawNumberField(int x, int y, int width, int32_t value, std::string_view su
 }
 
 void ChooseGlyphStrings() {
-  bool special = glyphMode == kGlyphsSpecial;
-  if (glyphMode == kGlyphsAutomatic) {
+  bool special = displaySettings.glyphMode == kGlyphsSpecial;
+  if (displaySettings.glyphMode == kGlyphsAutomatic) {
     special = true;
     for (uint8_t slot : {kDefaultFont, kHintFont, kListFont}) {
-      const BitmapFont* font = fontTable[slot];
+      const BitmapFont* font = graphics.fontTable[slot];
       if (font != nullptr && font->data != nullptr && font->View().NoSpecialGlyphs() != 0) {
         special = false;
       }
     }
   }
   const SignStrings& signs = special ? SpecialSigns() : PlainSigns();
-  timesText = signs.times;
-  timesChar = signs.timesChar;
-  approxText = signs.approx;
-  geText = signs.ge;
-  leText = signs.le;
+  graphics.timesText = signs.times;
+  graphics.timesChar = signs.timesChar;
+  graphics.approxText = signs.approx;
+  graphics.geText = signs.ge;
+  graphics.leText = signs.le;
 }
 
 }  // namespace hullcat

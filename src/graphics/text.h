@@ -18,7 +18,7 @@ constexpr uint8_t kFixedFont = 1;
 constexpr uint8_t kHintFont = 2;
 constexpr uint8_t kListFont = 3;
 
-extern BitmapFont* fontTable[kFontSlots];
+// The fonts themselves sit in graphics.fontTable (graphics_state.h).
 
 // Disposes the font in the slot (if any) and stores the new one; a new font
 // becomes the current one.
@@ -32,23 +32,17 @@ void OutTextXY(int x, int y, std::string_view text);
 int TextWidth(std::string_view text);
 int TextHeight(std::string_view text);
 // Drops characters from the end until the text fits `maxWidth`, then draws it;
-// `fittedTextWidth` := the width drawn.
+// `drawing.fittedTextWidth` := the width drawn.
 void DrawTextFitted(int x, int y, int maxWidth, std::string_view text);
 // Fits and draws like DrawTextFitted, then fills the unused part of the field with
-// `pen.textBackColor` (when it is not negative); `fittedTextWidth` := where that part
+// `pen.textBackColor` (when it is not negative); `drawing.fittedTextWidth` := where that part
 // starts.
 void DrawTextField(int x, int y, int width, std::string_view text);
 // A text field of the formatted number followed by `suffix`.
 void DrawNumberField(int x, int y, int width, int32_t value, std::string_view suffix);
 
-// Special-sign strings: multiplication, approximation and comparison signs, as the
-// fonts' own glyphs or in plain ASCII.
-extern std::string timesText;
-extern char timesChar;
-extern std::string approxText;
-extern std::string geText;
-extern std::string leText;
-// Sets them from `glyphMode` and the fonts in slots 0, 2 and 3.
+// Sets the special-sign strings of graphics_state.h (graphics.timesText and the
+// others) from the glyph mode and the fonts in slots 0, 2 and 3.
 void ChooseGlyphStrings();
 
 }  // namespace hullcat

@@ -1,10 +1,12 @@
 #include "graphics/tile_image.h"
 
+#include "graphics/draw_state.h"
+#include "graphics/graphics_mode.h"
+#include "io/io_state.h"
 #include "io/memory.h"
 #include "io/resource_catalogue.h"
 #include "io/resource_file.h"
 #include "util/bytes.h"
-#include "util/program_settings.h"
 
 namespace hullcat {
 
@@ -14,7 +16,8 @@ constexpr int kTileWidthOffset = 2;
 constexpr int kTileHeightOffset = 4;
 
 void LoadTileResource(uint16_t id, TileImage*& image) {
-  if (theResources != nullptr && theResources->Select(id)) LoadTileImage(*theResources, image);
+  if (io.theResources != nullptr && io.theResources->Select(id))
+    LoadTileImage(*io.theResources, image);
 }
 
 }  // namespace
@@ -62,14 +65,14 @@ void FreeTileImage(TileImage*& image) {
 }
 
 void LoadBackgroundTiles() {
-  if (!optForce256) return;
-  LoadTileResource(kResourcePanelTile, panelTile);
-  LoadTileResource(kResourceFrameTile, frameTile);
+  if (!Uses256Colors()) return;
+  LoadTileResource(kResourcePanelTile, drawing.panelTile);
+  LoadTileResource(kResourceFrameTile, drawing.frameTile);
 }
 
 void FreeBackgroundTiles() {
-  FreeTileImage(panelTile);
-  FreeTileImage(frameTile);
+  FreeTileImage(drawing.panelTile);
+  FreeTileImage(drawing.frameTile);
 }
 
 }  // namespace hullcat

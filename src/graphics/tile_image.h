@@ -25,7 +25,7 @@ void LoadTileImage(Stream& stream, TileImage*& image);
 void FreeTileImage(TileImage*& image);
 
 // The background tiles of the 256-colour mode: resources 4500 (panels) and 4501
-// (window frames) into panelTile and frameTile. Nothing happens in 16-colour mode
+// (window frames) into drawing.panelTile and drawing.frameTile. Nothing happens in 16-colour mode
 // or for a tile the resource files do not have.
 void LoadBackgroundTiles();
 void FreeBackgroundTiles();

@@ -5,12 +5,15 @@
 
 #include "graphics/display_settings.h"
 #include "graphics/draw_state.h"
+#include "graphics/graphics_state.h"
 #include "graphics/palette.h"
+#include "graphics/vesa_probe.h"
 #include "platform/video/vbe_bios.h"
 #include "platform/video/video_adapter.h"
 #include "platform/video/video_memory.h"
 #include "util/builtin_settings.h"
 #include "util/bytes.h"
+#include "util/program_settings.h"
 
 namespace hullcat {
 
@@ -73,7 +76,7 @@ class WindowCursor {
 // Combines one byte of the window with the colour by the write mode.
 void Put(uint16_t offset, uint8_t color, uint8_t mode) {
   if (mode != kWriteReplace) {
-    const uint8_t old = platform::ReadVideoByte(windowSegment, offset);
+    const uint8_t old = platform::ReadVideoByte(vesa.windowSegment, offset);
     switch (mode & 3) {
       case kWriteAnd:
         color &= old;
@@ -86,7 +89,7 @@ void Put(uint16_t offset, uint8_t color, uint8_t mode) {
         break;
     }
   }
-  platform::WriteVideoByte(windowSegment, offset, color);
+  platform::WriteVideoByte(vesa.windowSegment, offset, color);
 }
 
 // `count` pixels from the cursor on, of which those whose pattern bit is set are
@@ -97,7 +100,7 @@ void Span(WindowCursor& cursor, int x, int count, uint8_t pattern, uint8_t color
     for (auto left = static_cast<uint32_t>(count); left > 0;) {
       const uint16_t offset = cursor.Offset();
       const uint32_t chunk = std::min(left, cursor.LeftInWindow());
-      platform::FillVideoBytes(windowSegment, offset, color, chunk);
+      platform::FillVideoBytes(vesa.windowSegment, offset, color, chunk);
       left -= chunk;
       cursor.Advance(chunk);
     }
@@ -122,7 +125,7 @@ void CopyImageRow(WindowCursor& cursor, const uint8_t* row, int count) {
         shifted[i] = static_cast<uint8_t>(row[i] + pen.pictureColorBase);
       bytes = shifted;
     }
-    platform::WriteVideoBytes(windowSegment, offset, bytes, chunk);
+    platform::WriteVideoBytes(vesa.windowSegment, offset, bytes, chunk);
     row += chunk;
     left -= chunk;
     cursor.Advance(chunk);
@@ -130,7 +133,7 @@ void CopyImageRow(WindowCursor& cursor, const uint8_t* row, int count) {
 }
 
 // `rows` image rows of `count` bytes copied as they are, each byte plus
-// pictureColorBase, from the cursor on (rows 640 bytes apart). The rows that lie
+// pen.pictureColorBase, from the cursor on (rows 640 bytes apart). The rows that lie
 // wholly in the window go in one move; a row across the window's end goes by itself.
 void CopyImage(WindowCursor& cursor, const uint8_t* source, int stride, int count, int rows) {
   constexpr uint32_t kShiftedBytes = 8192;
@@ -159,7 +162,8 @@ void CopyImage(WindowCursor& cursor, const uint8_t* source, int stride, int coun
       bytes = shifted;
       bytesStride = width;
     }
-    platform::WriteVideoRows(windowSegment, offset, bytes, bytesStride, width, whole, kBytesPerRow);
+    platform::WriteVideoRows(vesa.windowSegment, offset, bytes, bytesStride, width, whole,
+                             kBytesPerRow);
     cursor.Advance((whole - 1) * kBytesPerRow + width);
     r += static_cast<int>(whole);
   }
@@ -173,28 +177,28 @@ bool ChooseWindows(const uint8_t* info) {
   const uint16_t segmentA = ReadU16(info + platform::kVbeWindowASegment);
   const uint16_t segmentB = ReadU16(info + platform::kVbeWindowBSegment);
   if ((a & kWindowComplete) == kWindowComplete) {
-    primaryWindow = 0;
-    secondaryWindow = -1;
-    windowSegment = segmentA;
+    vesa.primaryWindow = 0;
+    vesa.secondaryWindow = -1;
+    vesa.windowSegment = segmentA;
     return true;
   }
   if ((b & kWindowComplete) == kWindowComplete) {
-    primaryWindow = 1;
-    secondaryWindow = -1;
-    windowSegment = segmentB;
+    vesa.primaryWindow = 1;
+    vesa.secondaryWindow = -1;
+    vesa.windowSegment = segmentB;
     return true;
   }
   const bool bothExist = (a & kWindowExists) && (b & kWindowExists);
   const bool togetherComplete = ((a | b) & kWindowComplete) == kWindowComplete;
   if (bothExist && togetherComplete && segmentA == segmentB) {
     if (a & kWindowReadable) {
-      secondaryWindow = 0;
-      primaryWindow = 1;
+      vesa.secondaryWindow = 0;
+      vesa.primaryWindow = 1;
     } else {
-      secondaryWindow = 1;
-      primaryWindow = 0;
+      vesa.secondaryWindow = 1;
+      vesa.primaryWindow = 0;
     }
-    windowSegment = segmentA;
+    vesa.windowSegment = segmentA;
     return true;
   }
   return false;
@@ -203,7 +207,7 @@ bool ChooseWindows(const uint8_t* info) {
 // Fills the CRTC block from the built-in modeline and asks the BIOS for the nearest
 // pixel clock; false when the rate cannot be had.
 bool PrepareRefreshRate(const uint8_t* info, uint16_t mode, uint8_t* crtc) {
-  const CrtcTimings& t = videoModeline;
+  const CrtcTimings& t = displaySettings.videoModeline;
   WriteU16(crtc + kCrtcHorizontalTotal, t.horizontalTotal);
   WriteU16(crtc + kCrtcHorizontalSyncStart, t.horizontalSyncStart);
   WriteU16(crtc + kCrtcHorizontalSyncEnd, t.horizontalSyncEnd);
@@ -228,30 +232,30 @@ VesaDriver* VesaDriver::Create(const VesaModeRecord& mode) {
   uint8_t info[platform::kVbeModeInfoSize] = {};
   if (platform::VbeGetModeInfo(record.mode, info) != platform::kVbeOk ||
       (ReadU16(info + platform::kVbeModeAttributes) & kModeSupported) == 0) {
-    vesaStatus = kVesaModeUnusable;
+    vesa.vesaStatus = kVesaModeUnusable;
     return nullptr;
   }
 
-  vesaStatus = kVesaWindowUnusable;
+  vesa.vesaStatus = kVesaWindowUnusable;
   if (ReadU16(info + platform::kVbeWindowSize) != kRequiredWindowKb) return nullptr;
   const uint16_t step = WindowStepFor(ReadU16(info + platform::kVbeWindowGranularity));
   if (step == 0) return nullptr;
-  windowStep = step;
+  vesa.windowStep = step;
   if (!ChooseWindows(info)) return nullptr;
 
   uint16_t modeAndFlags = record.mode;
   uint8_t crtc[kCrtcBlockSize] = {};
-  if (videoModeline.enabled != 0 && vbeVersion >= kCrtcVbeVersion) {
+  if (displaySettings.videoModeline.enabled != 0 && vesa.vbeVersion >= kCrtcVbeVersion) {
     if (!PrepareRefreshRate(info, record.mode, crtc)) {
-      vesaStatus = kVesaRefreshUnusable;
+      vesa.vesaStatus = kVesaRefreshUnusable;
       return nullptr;
     }
     modeAndFlags |= platform::kVbeCrtcFlag;
   }
 
-  vesaStatus = kVesaOk;
+  vesa.vesaStatus = kVesaOk;
   record.windowStep = step;
-  vesaMode = record;
+  vesa.vesaMode = record;
   const bool withCrtc = (modeAndFlags & platform::kVbeCrtcFlag) != 0;
   if (platform::VbeSetMode(modeAndFlags, withCrtc ? crtc : nullptr) != platform::kVbeOk) {
     return nullptr;
@@ -268,22 +272,23 @@ VesaDriver* VesaDriver::Create(const VesaModeRecord& mode) {
   driver->modeAndFlags_ = modeAndFlags;
   for (int i = 0; i < kCrtcBlockSize; ++i)
     driver->crtc_[i] = crtc[i];
-  currentBank = secondaryBank = 0;
+  vesa.currentBank = vesa.secondaryBank = 0;
   driver->width = static_cast<int16_t>(record.bytesPerLine);
   driver->height = static_cast<int16_t>(record.height);
-  useVbePalette = vbeVersion >= kVbePaletteVersion && (optionBits & kOptionNoVbePalette) == 0;
+  palette.useVbePalette =
+      vesa.vbeVersion >= kVbePaletteVersion && (settings.optionBits & kOptionNoVbePalette) == 0;
   return driver;
 }
 
 int16_t VesaDriver::RowsInMemory() {
-  const uint32_t rows = static_cast<uint32_t>(videoMemoryBlocks) * kBankBytes / kBytesPerRow;
+  const uint32_t rows = static_cast<uint32_t>(vesa.videoMemoryBlocks) * kBankBytes / kBytesPerRow;
   return static_cast<int16_t>(std::min<uint32_t>(rows, INT16_MAX));
 }
 
 void VesaDriver::SetMode() {
   const bool withCrtc = (modeAndFlags_ & platform::kVbeCrtcFlag) != 0;
   platform::VbeSetMode(modeAndFlags_, withCrtc ? crtc_ : nullptr);
-  currentBank = secondaryBank = 0;
+  vesa.currentBank = vesa.secondaryBank = 0;
 }
 
 void VesaDriver::ResetAdapter() {
@@ -305,7 +310,7 @@ void VesaDriver::PutPixel(int x, int y, uint8_t color, uint8_t mode) {
 uint8_t VesaDriver::GetPixel(int x, int y) {
   const uint64_t at = PixelOffset(x, y);
   SelectBank(BankOf(at), true);
-  return platform::ReadVideoByte(windowSegment, WindowOffsetOf(at));
+  return platform::ReadVideoByte(vesa.windowSegment, WindowOffsetOf(at));
 }
 
 void VesaDriver::HLine(int x1, int y, int x2, uint8_t pattern, uint8_t color, uint8_t mode) {
@@ -387,11 +392,11 @@ void VesaDriver::BlitRows(int xByte, int y, int bytesWide, int rows, int stride,
       uint32_t chunk = std::min(end - done, cursor.LeftInWindow());
       if (done % 8 == 0 && chunk >= 8) {
         chunk &= ~7U;
-        platform::StoreVideoBits(windowSegment, offset, bits + done / 8, chunk, color);
+        platform::StoreVideoBits(vesa.windowSegment, offset, bits + done / 8, chunk, color);
       } else {
         chunk = 1;
         if ((bits[done / 8] & (0x80 >> (done % 8))) != 0)
-          platform::WriteVideoByte(windowSegment, offset, color);
+          platform::WriteVideoByte(vesa.windowSegment, offset, color);
       }
       cursor.Advance(chunk);
       done += chunk;
@@ -405,7 +410,7 @@ void VesaDriver::ReadRows(int row, int count, uint8_t* target) {
   for (uint32_t left = static_cast<uint32_t>(count) * kBytesPerRow; left > 0;) {
     const uint16_t offset = cursor.Offset();
     const uint32_t chunk = std::min(left, cursor.LeftInWindow());
-    platform::ReadVideoBytes(windowSegment, offset, target, chunk);
+    platform::ReadVideoBytes(vesa.windowSegment, offset, target, chunk);
     target += chunk;
     left -= chunk;
     cursor.Advance(chunk);
@@ -417,7 +422,7 @@ void VesaDriver::WriteRows(int row, int count, const uint8_t* source) {
   for (uint32_t left = static_cast<uint32_t>(count) * kBytesPerRow; left > 0;) {
     const uint16_t offset = cursor.Offset();
     const uint32_t chunk = std::min(left, cursor.LeftInWindow());
-    platform::WriteVideoBytes(windowSegment, offset, source, chunk);
+    platform::WriteVideoBytes(vesa.windowSegment, offset, source, chunk);
     source += chunk;
     left -= chunk;
     cursor.Advance(chunk);
@@ -426,7 +431,7 @@ void VesaDriver::WriteRows(int row, int count, const uint8_t* source) {
 
 void VesaDriver::CopyRows(int fromRow, int toRow, int count) {
   if (count <= 0 || fromRow < 0 || toRow < 0) return;
-  uint8_t* buffer = rowBuffer != nullptr ? rowBuffer : ownRowBuffer_;
+  uint8_t* buffer = graphics.rowBuffer != nullptr ? graphics.rowBuffer : ownRowBuffer_;
   constexpr int kChunkRows = static_cast<int>(kRowBufferSize / kBytesPerRow);
   for (int done = 0; done < count; done += kChunkRows) {
     const int rows = std::min(kChunkRows, count - done);

@@ -1,10 +1,10 @@
 // The engine of the VESA 256-colour mode. Creating it checks the mode and its
 // window layout with the VESA BIOS, optionally asks for the refresh rate of the
-// built-in modeline and sets the mode; `vesaStatus` tells why a creation failed.
+// built-in modeline and sets the mode; `vesa.vesaStatus` tells why a creation failed.
 // Destroying it returns to text mode.
 //
 // Pixel (x, y) is byte y * 640 + x of the linear video memory, reached through the
-// 64 KB window at `windowSegment`: an operation selects the bank of its first pixel
+// 64 KB window at `vesa.windowSegment`: an operation selects the bank of its first pixel
 // (no window call when the window is there already), moves on with NextBank where
 // its offsets leave the window, and has the reading window follow when it reads
 // (every write mode other than replace, pixel and row reads). Spans fill bytes
@@ -35,7 +35,7 @@ constexpr int kCrtcRefreshRate = 17;  // 0.01 Hz units
 class VesaDriver : public AdapterDriver {
  public:
   // nullptr when the BIOS, the mode, its window, the refresh rate, the mode set or
-  // the display fails; `vesaStatus` holds the reason (0 for the last two).
+  // the display fails; `vesa.vesaStatus` holds the reason (0 for the last two).
   static VesaDriver* Create(const VesaModeRecord& mode);
   // The whole rows of 640 bytes that the video memory reported by the probe holds.
   static int16_t RowsInMemory();
@@ -54,7 +54,7 @@ class VesaDriver : public AdapterDriver {
   uint8_t GetPixel(int x, int y) override;
   void BlitRows(int xByte, int y, int bytesWide, int rows, int stride, uint8_t color,
                 const uint8_t* buffer) override;
-  // Through `rowBuffer` (or a buffer of the engine's own when there is none), in
+  // Through `graphics.rowBuffer` (or a buffer of the engine's own when there is none), in
   // chunks of whole rows, in ascending order.
   void CopyRows(int fromRow, int toRow, int count) override;
 

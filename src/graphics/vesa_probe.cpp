@@ -13,28 +13,17 @@ constexpr uint16_t kMinimumVbeVersion = 0x0101;
 constexpr uint16_t kModeListEnd = 0xFFFF;
 constexpr uint16_t kBankKb = 64;
 
+}  // namespace
+
 uint32_t RowAddress640(int y) {
   return static_cast<uint32_t>(y) * 640;
 }
 
-}  // namespace
-
-VesaModeRecord vesaModeRecord = {0x0101, 640, 480, RowAddress640, 0};
-
-uint8_t vesaStatus = kVesaOk;
-uint16_t vbeVersion = 0;
-uint16_t videoMemoryBlocks = 0;
-int16_t primaryWindow = 0;
-int16_t secondaryWindow = -1;
-uint16_t windowSegment = 0xA000;
-uint16_t windowStep = 1;
-uint16_t currentBank = 0;
-uint16_t secondaryBank = 0;
-VesaModeRecord vesaMode;
+VesaState vesa;
 
 bool ProbeVesa(VesaModeRecord& mode) {
-  vesaStatus = kVesaNoBios;
-  videoMemoryBlocks = 0;
+  vesa.vesaStatus = kVesaNoBios;
+  vesa.videoMemoryBlocks = 0;
   uint8_t info[platform::kVbeControllerInfoSize] = {};
   std::memcpy(info, "VBE2", 4);
   if (platform::VbeGetControllerInfo(info) != platform::kVbeOk) info[0] = 0;
@@ -43,9 +32,9 @@ bool ProbeVesa(VesaModeRecord& mode) {
       version < kMinimumVbeVersion) {
     return false;
   }
-  vbeVersion = version;
-  videoMemoryBlocks = ReadU16(info + platform::kVbeInfoTotalMemory);
-  vesaStatus = kVesaModeUnusable;
+  vesa.vbeVersion = version;
+  vesa.videoMemoryBlocks = ReadU16(info + platform::kVbeInfoTotalMemory);
+  vesa.vesaStatus = kVesaModeUnusable;
   // The emulated BIOS keeps its mode list inside the block (segment 0); a pointer
   // elsewhere, or a list without its end mark, is not followed past the block.
   const uint16_t listOffset = ReadU16(info + platform::kVbeInfoModeList);
@@ -56,7 +45,7 @@ bool ProbeVesa(VesaModeRecord& mode) {
     if (listed == kModeListEnd) break;
     if (listed == mode.mode) return true;
   }
-  vesaStatus = kVesaOk;
+  vesa.vesaStatus = kVesaOk;
   return false;
 }
 
@@ -67,23 +56,23 @@ uint16_t WindowStepFor(uint16_t granularityKb) {
 }
 
 void SelectBank(uint16_t bank, bool needRead) {
-  const auto position = static_cast<uint16_t>(bank * windowStep);
-  if (position != currentBank) {
-    currentBank = position;
-    platform::VbeSetWindowPosition(static_cast<uint8_t>(primaryWindow), position);
+  const auto position = static_cast<uint16_t>(bank * vesa.windowStep);
+  if (position != vesa.currentBank) {
+    vesa.currentBank = position;
+    platform::VbeSetWindowPosition(static_cast<uint8_t>(vesa.primaryWindow), position);
   }
-  if (needRead && secondaryWindow >= 0 && position != secondaryBank) {
-    secondaryBank = position;
-    platform::VbeSetWindowPosition(static_cast<uint8_t>(secondaryWindow), position);
+  if (needRead && vesa.secondaryWindow >= 0 && position != vesa.secondaryBank) {
+    vesa.secondaryBank = position;
+    platform::VbeSetWindowPosition(static_cast<uint8_t>(vesa.secondaryWindow), position);
   }
 }
 
 void NextBank(bool needRead) {
-  currentBank = static_cast<uint16_t>(currentBank + windowStep);
-  platform::VbeSetWindowPosition(static_cast<uint8_t>(primaryWindow), currentBank);
-  if (needRead && secondaryWindow >= 0) {
-    secondaryBank = currentBank;
-    platform::VbeSetWindowPosition(static_cast<uint8_t>(secondaryWindow), secondaryBank);
+  vesa.currentBank = static_cast<uint16_t>(vesa.currentBank + vesa.windowStep);
+  platform::VbeSetWindowPosition(static_cast<uint8_t>(vesa.primaryWindow), vesa.currentBank);
+  if (needRead && vesa.secondaryWindow >= 0) {
+    vesa.secondaryBank = vesa.currentBank;
+    platform::VbeSetWindowPosition(static_cast<uint8_t>(vesa.secondaryWindow), vesa.secondaryBank);
   }
 }
 

@@ -2,7 +2,8 @@
 //
 // ProbeVesa asks the VESA BIOS for its controller information and looks for a mode
 // in its list. The VESA engine set-up (vesa_driver.h) then checks the mode's window
-// layout and fills in the state below; SelectBank and NextBank move the window.
+// layout and fills in the state below (`vesa`); SelectBank and NextBank move the
+// window.
 #pragma once
 
 #include <cstdint>
@@ -27,19 +28,27 @@ struct VesaModeRecord {
   uint16_t windowStep = 0;                  // filled in at set-up
 };
 
-// The built-in record: mode 0101h, rows 640 bytes apart.
-extern VesaModeRecord vesaModeRecord;
+// Byte offset of row y in rows 640 bytes apart.
+uint32_t RowAddress640(int y);
 
-extern uint8_t vesaStatus;
-extern uint16_t vbeVersion;         // BCD, e.g. 0200h
-extern uint16_t videoMemoryBlocks;  // 64 KB each
-extern int16_t primaryWindow;       // 0 = A, 1 = B: writing, and reading when readable
-extern int16_t secondaryWindow;     // the reading window when it differs, else -1
-extern uint16_t windowSegment;
-extern uint16_t windowStep;   // window positions per 64 KB bank
-extern uint16_t currentBank;  // position last set for each window
-extern uint16_t secondaryBank;
-extern VesaModeRecord vesaMode;  // the record of the mode in use
+// The VESA state. `vesa = {}` is the state at the start of the program: nothing
+// probed, the window A at bank 0 of segment A000h.
+struct VesaState {
+  // The built-in record: mode 0101h, rows 640 bytes apart.
+  VesaModeRecord vesaModeRecord = {0x0101, 640, 480, RowAddress640, 0};
+  uint8_t vesaStatus = kVesaOk;
+  uint16_t vbeVersion = 0;         // BCD, e.g. 0200h
+  uint16_t videoMemoryBlocks = 0;  // 64 KB each
+  int16_t primaryWindow = 0;       // 0 = A, 1 = B: writing, and reading when readable
+  int16_t secondaryWindow = -1;    // the reading window when it differs, else -1
+  uint16_t windowSegment = 0xA000;
+  uint16_t windowStep = 1;   // window positions per 64 KB bank
+  uint16_t currentBank = 0;  // position last set for each window
+  uint16_t secondaryBank = 0;
+  VesaModeRecord vesaMode;  // the record of the mode in use
+};
+
+extern VesaState vesa;
 
 // True when a VESA BIOS of version 1.1 or later lists the record's mode.
 bool ProbeVesa(VesaModeRecord& mode);

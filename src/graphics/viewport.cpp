@@ -31,8 +31,9 @@ void SetClip(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 }
 
 void ResetClip() {
-  int16_t bottom =
-      activeDriver != nullptr ? static_cast<int16_t>(activeDriver->height - 1) : kDefaultBottom;
+  int16_t bottom = drawing.activeDriver != nullptr
+                       ? static_cast<int16_t>(drawing.activeDriver->height - 1)
+                       : kDefaultBottom;
   SetClip(0, 0, kScreenRight, bottom);
 }
 

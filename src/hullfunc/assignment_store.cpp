@@ -8,6 +8,7 @@
 #include "io/fatal_error.h"
 #include "io/memory.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 
 namespace hullcat {
 
@@ -90,7 +91,7 @@ void GrowList(int list) {
 
 void InitHullFunctions() {
   ReleaseHullFunctions();
-  int count = std::max<int>(hullCount, 0) + 1;
+  int count = std::max<int>(ships.hullCount, 0) + 1;
   void* block = AllocZeroed(static_cast<uint32_t>(count) * sizeof(AssignmentList));
   if (block == nullptr) FatalError(kOutOfMemory);
   lists = static_cast<AssignmentList*>(block);

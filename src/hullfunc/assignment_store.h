@@ -48,7 +48,7 @@ struct AssignmentList {
   uint32_t capacity;
 };
 
-// Creates hullCount + 1 empty lists and an empty restricted-function table (giving
+// Creates ships.hullCount + 1 empty lists and an empty restricted-function table (giving
 // back an earlier store first). "Out of memory" when the lists cannot be had.
 void InitHullFunctions();
 

@@ -7,8 +7,10 @@
 #include "hullfunc/basic_functions.h"
 #include "hullfunc/definition_values.h"
 #include "io/data_files.h"
+#include "io/io_state.h"
 #include "io/line_reader.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "util/strings.h"
 
 namespace hullcat {
@@ -35,7 +37,7 @@ void AssignCurrentFunction(ReadingState& state, std::string_view list, bool race
     int number = RegisterFunction(state.function, state.levels);
     if (number >= 0) {
       uint8_t kind = state.toShips ? kAssignedToShip : kAssignedToHull;
-      for (int h = 1; h <= hullCount && static_cast<size_t>(h) < state.hulls.size(); ++h) {
+      for (int h = 1; h <= ships.hullCount && static_cast<size_t>(h) < state.hulls.size(); ++h) {
         if (state.hulls.test(static_cast<size_t>(h))) {
           AddAssignment(h, number, change.add, change.remove, kind);
         }
@@ -93,8 +95,8 @@ void ApplyLine(ReadingState& state, std::string line) {
 
 bool ReadDefinitionFile(std::string_view name, bool startActive) {
   OpenDataFile(name, 0);
-  if (dataStream == nullptr) return false;
-  ReadDefinitions(*dataStream, startActive);
+  if (io.dataStream == nullptr) return false;
+  ReadDefinitions(*io.dataStream, startActive);
   FinishDataFile();
   return true;
 }
@@ -106,7 +108,7 @@ void ReadDefinitions(Stream& stream, bool startActive) {
   LineReader reader;
   LineReader::Start(stream, reader);
   std::string line;
-  while (ioStatus == 0) {
+  while (io.ioStatus == 0) {
     ReadTextLine(stream, line, reader);
     ApplyLine(state, line);
   }

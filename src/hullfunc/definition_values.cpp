@@ -7,6 +7,7 @@
 
 #include "hullfunc/assignment_store.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "util/strings.h"
 
 namespace hullcat {
@@ -54,19 +55,19 @@ void SelectNumberItem(std::string_view item, HullSelection& selection) {
   auto a = LeadingDigits(Trimmed(first));
   if (!a) return;
   if (item.find('-') == std::string_view::npos) {
-    if (*a >= 1 && *a <= hullCount) selection.set(static_cast<size_t>(*a));
+    if (*a >= 1 && *a <= ships.hullCount) selection.set(static_cast<size_t>(*a));
     return;
   }
   auto b = LeadingDigits(Trimmed(second));
-  if (!b || *a < 1 || *a > hullCount || *b < 1 || *b > hullCount) return;
+  if (!b || *a < 1 || *a > ships.hullCount || *b < 1 || *b > ships.hullCount) return;
   for (int64_t h = *a; h <= *b; ++h)
     selection.set(static_cast<size_t>(h));
 }
 
 void SelectNamedHull(std::string_view item, UpperHullNames& names, HullSelection& selection) {
-  if (hullSpecs == nullptr) return;
+  if (ships.hullSpecs == nullptr) return;
   const std::string wanted = UpperCaseText(item);
-  for (int h = 1; h <= hullCount; ++h) {
+  for (int h = 1; h <= ships.hullCount; ++h) {
     if (names.Name(h).starts_with(wanted)) {
       selection.set(static_cast<size_t>(h));
       return;
@@ -77,7 +78,7 @@ void SelectNamedHull(std::string_view item, UpperHullNames& names, HullSelection
 uint16_t PlayerBits(int64_t n, bool races) {
   uint16_t bits = 0;
   for (int p = kFirstPlayer; p <= kLastPlayer; ++p) {
-    bool chosen = races ? playerRaceMap[p] == n : p == n;
+    bool chosen = races ? ships.playerRaceMap[p] == n : p == n;
     if (chosen) bits |= static_cast<uint16_t>(1u << p);
   }
   return bits;
@@ -88,8 +89,9 @@ uint16_t PlayerBits(int64_t n, bool races) {
 const std::string& UpperHullNames::Name(int hull) {
   if (!made_) {
     names_.assign(1, std::string());
-    for (int h = 1; h <= hullCount; ++h)
-      names_.push_back(hullSpecs == nullptr ? std::string() : UpperCaseText(hullSpecs[h].Name()));
+    for (int h = 1; h <= ships.hullCount; ++h)
+      names_.push_back(ships.hullSpecs == nullptr ? std::string()
+                                                  : UpperCaseText(ships.hullSpecs[h].Name()));
     made_ = true;
   }
   static const std::string kNone;
@@ -121,7 +123,7 @@ HullSelection ParseHullList(std::string_view value, UpperHullNames& names) {
     } else if (IsDigit(item[0])) {
       SelectNumberItem(item, selection);
     } else if (item == "*") {
-      for (int h = 1; h <= hullCount; ++h)
+      for (int h = 1; h <= ships.hullCount; ++h)
         selection.set(static_cast<size_t>(h));
     } else {
       SelectNamedHull(item, names, selection);

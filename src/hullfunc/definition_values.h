@@ -22,7 +22,7 @@ using HullSelection = std::bitset<256>;
 // compare against them many times, so each name is upper-cased once per file.
 class UpperHullNames {
  public:
-  // Hull 1 to hullCount.
+  // Hull 1 to ships.hullCount.
   const std::string& Name(int hull);
 
  private:
@@ -33,7 +33,7 @@ class UpperHullNames {
 // A comma-separated list of hull numbers ("5", "5x" as 5), ranges ("5-7", "1 - 3";
 // none when the first is larger), "*" for all hulls, and name prefixes (the first
 // hull whose name starts with the item, without regard to case). Numbers outside
-// 1 to hullCount select nothing; empty items are skipped.
+// 1 to ships.hullCount select nothing; empty items are skipped.
 HullSelection ParseHullList(std::string_view value, UpperHullNames& names);
 
 // The players a player or race list gives and takes away.

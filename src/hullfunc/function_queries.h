@@ -38,7 +38,7 @@ uint16_t LevelMask();
 // `playerMask`, whose levels share one with `levelMask` and the existing levels, and
 // that the host offers; gives the new count. With a buffer, entry number n (from 1)
 // goes to buffer[n - 1] as long as n <= capacity. Nothing is added for a hull outside
-// 1 to hullCount.
+// 1 to ships.hullCount.
 int CollectHullFunctions(int hull, FunctionEntry* buffer, int capacity, int count,
                          uint16_t playerMask, uint16_t levelMask, int flags);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "io/fatal_error.h"
+#include "io/io_state.h"
 #include "io/line_reader.h"
 #include "io/resource_cache.h"
 #include "io/resource_file.h"
@@ -11,11 +12,9 @@
 
 namespace hullcat {
 
-Stream* dataStream = nullptr;
-
 namespace {
 
-// The name dataStream was opened by, for the report of a failed read.
+// The name io.dataStream was opened by, for the report of a failed read.
 std::string dataFileName;
 
 }  // namespace
@@ -23,7 +22,7 @@ std::string dataFileName;
 FileStream* OpenFileStream(std::string_view name, uint16_t mode) {
   auto* stream = new FileStream(name, mode);
   if (stream->status != kStreamOk) {
-    ioStatus = stream->errorInfo;
+    io.ioStatus = stream->errorInfo;
     delete stream;
     return nullptr;
   }
@@ -33,19 +32,20 @@ FileStream* OpenFileStream(std::string_view name, uint16_t mode) {
 void OpenDataFile(std::string_view name, uint16_t resourceId) {
   CloseDataFile();
   dataFileName = name;
-  Stream* stream = OpenFileStream(gameDirectory + std::string(name), platform::kOpenReadOnly);
+  Stream* stream =
+      OpenFileStream(settings.gameDirectory + std::string(name), platform::kOpenReadOnly);
   if (stream == nullptr) {
-    stream = OpenFileStream(programDirectory + std::string(name), platform::kOpenReadOnly);
+    stream = OpenFileStream(settings.programDirectory + std::string(name), platform::kOpenReadOnly);
   }
   ResourceFailure builtInCopy = ResourceFailure::kMissing;
-  if (stream == nullptr && theResources != nullptr && resourceId != 0) {
+  if (stream == nullptr && io.theResources != nullptr && resourceId != 0) {
     if (MemHandle* handle = LoadResource(resourceId)) {
       stream = new MemoryBlockStream(handle);
     } else {
       builtInCopy = LastResourceFailure();
     }
   }
-  dataStream = stream;
+  io.dataStream = stream;
   if (stream != nullptr || resourceId == 0) return;
   // A built-in copy that is there but could not be had is no missing file.
   if (builtInCopy == ResourceFailure::kNoMemory) FatalError("Out of memory");
@@ -54,13 +54,13 @@ void OpenDataFile(std::string_view name, uint16_t resourceId) {
 }
 
 void CloseDataFile() {
-  delete dataStream;
-  dataStream = nullptr;
+  delete io.dataStream;
+  io.dataStream = nullptr;
 }
 
 void FinishDataFile() {
   // The fatal end closes the data stream itself.
-  if (dataStream != nullptr) CheckFileRead(*dataStream, dataFileName);
+  if (io.dataStream != nullptr) CheckFileRead(*io.dataStream, dataFileName);
   CloseDataFile();
 }
 

@@ -9,18 +9,14 @@
 
 namespace hullcat {
 
-// A heap FileStream, or nullptr with ioStatus set to the DOS error code.
+// A heap FileStream, or nullptr with io.ioStatus set to the DOS error code.
 FileStream* OpenFileStream(std::string_view name, uint16_t mode);
 
-// The data file stream opened by OpenDataFile; only one is open at a time.
-extern Stream* dataStream;
-
-// Sets `dataStream` to gameDirectory + name, else programDirectory + name, else
-// (when `resourceId` is not 0) the unpacked resource of that number. With a
-// non-zero number and nothing found the program ends with "Can't open file "
-// followed by the name ("Out of memory" when the resource is there but the memory
-// to unpack it is not, "Can't read resource file." when its read failed); with 0 a
-// missing file leaves dataStream nullptr.
+// Sets `io.dataStream` to settings.gameDirectory + name, else settings.programDirectory + name,
+// else (when `resourceId` is not 0) the unpacked resource of that number. With a non-zero number
+// and nothing found the program ends with "Can't open file " followed by the name ("Out of memory"
+// when the resource is there but the memory to unpack it is not, "Can't read resource file." when
+// its read failed); with 0 a missing file leaves io.dataStream nullptr.
 void OpenDataFile(std::string_view name, uint16_t resourceId);
 void CloseDataFile();
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "io/data_files.h"
+#include "io/io_state.h"
 #include "io/resource_cache.h"
 #include "io/resource_file.h"
 #include "platform/host/console.h"
@@ -28,9 +29,9 @@ void FatalError(std::string_view message) {
   if (leaveGraphics != nullptr) leaveGraphics();
   // The open data stream may hold a block of the cache: it goes before the cache.
   CloseDataFile();
-  if (theResources != nullptr) {
-    delete theResources;
-    theResources = nullptr;
+  if (io.theResources != nullptr) {
+    delete io.theResources;
+    io.theResources = nullptr;
   }
   ReleaseHandles();
   if (dropMouse != nullptr) dropMouse();

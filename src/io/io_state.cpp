@@ -2,7 +2,6 @@
 
 #include "io/data_files.h"
 #include "io/fatal_error.h"
-#include "io/line_reader.h"
 #include "io/memory.h"
 #include "io/memory_guard.h"
 #include "io/resource_cache.h"
@@ -10,14 +9,15 @@
 
 namespace hullcat {
 
+IoState io;
+
 void ResetIoState() {
   CloseDataFile();
-  delete theResources;
-  theResources = nullptr;
+  delete io.theResources;
   ReleaseHandles();
+  io = {};
   SetHeapLimit(kDefaultHeapLimit);
   SetMemoryRelief(nullptr);
-  ioStatus = 0;
   SetOutOfMemoryReport(nullptr);
   SetFatalLeaveGraphics(nullptr);
   SetFatalDropMouse(nullptr);

@@ -1,10 +1,9 @@
 #include "io/line_reader.h"
 
+#include "io/io_state.h"
 #include "platform/host/dos_files.h"
 
 namespace hullcat {
-
-int16_t ioStatus = 0;
 
 namespace {
 
@@ -17,7 +16,7 @@ constexpr char kEndOfFileMark = 26;
 void LineReader::Start(Stream&, LineReader& reader) {
   reader.position = 1;
   reader.count = 0;
-  ioStatus = 0;
+  io.ioStatus = 0;
 }
 
 char ReadLine(Stream& stream, std::string& line, LineReader& reader, char terminator) {
@@ -28,7 +27,7 @@ char ReadLine(Stream& stream, std::string& line, LineReader& reader, char termin
       reader.count = stream.Read(reader.buffer, kLineBufferSize);
       reader.position = 0;
       if (reader.count == 0 || stream.status != kStreamOk) {
-        ioStatus = kIoEndOfFile;
+        io.ioStatus = kIoEndOfFile;
         return 0;
       }
     }
@@ -37,7 +36,7 @@ char ReadLine(Stream& stream, std::string& line, LineReader& reader, char termin
     if (c == terminator) return terminator;
     if (c == kCarriageReturn) continue;
     if (c == kEndOfFileMark) {
-      ioStatus = kIoEndOfFile;
+      io.ioStatus = kIoEndOfFile;
       return 0;
     }
     if (line.size() < kMaxLineLength) {
@@ -55,13 +54,13 @@ char ReadTextLine(Stream& stream, std::string& line, LineReader& reader) {
 uint16_t GetFileAttributes(std::string_view name) {
   uint16_t attributes = 0;
   int16_t result = platform::DosGetAttributes(name, &attributes);
-  ioStatus = result;
+  io.ioStatus = result;
   return result == platform::kDosOk ? attributes : 0;
 }
 
 int16_t DeleteFile(std::string_view name) {
   int16_t result = platform::DosDelete(name);
-  ioStatus = result;
+  io.ioStatus = result;
   return result;
 }
 

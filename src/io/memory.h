@@ -1,6 +1,7 @@
 // The program's memory: a heap of limited size, so that running out of memory is a
-// condition the program meets and handles, not a host failure. Cached resources (see resource_cache.h) live in the same heap and
-// are given up, least recently used first, when an allocation would not fit.
+// condition the program meets and handles, not a host failure. Cached resources (see
+// resource_cache.h) live in the same heap and are given up, least recently used first, when an
+// allocation would not fit.
 //
 // "The largest free block" is the heap size minus what is allocated from it. The
 // heap size defaults to 8 MiB; SetHeapLimit lowers it (the start-up reads the host

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "io/io_state.h"
 #include "io/memory.h"
 #include "io/resource_file.h"
 #include "util/bytes.h"
@@ -121,16 +122,16 @@ MemHandle* LoadRawResource(uint16_t id) {
     return cached;
   }
   lastFailure = ResourceFailure::kMissing;
-  if (theResources == nullptr || !theResources->Select(id)) return nullptr;
-  int32_t size = theResources->GetSize();
+  if (io.theResources == nullptr || !io.theResources->Select(id)) return nullptr;
+  int32_t size = io.theResources->GetSize();
   if (size < 0 || size > kMaxResourceSize) return nullptr;
   lastFailure = ResourceFailure::kNoMemory;
   MemHandle* handle = NewHandle(kHandleRawResource, static_cast<uint16_t>(size));
   if (handle == nullptr) return nullptr;
   // The allocation may have discarded blocks but never moves the selection.
-  ReadExact(*theResources, handle->data, handle->size);
+  ReadExact(*io.theResources, handle->data, handle->size);
   // What a failed read left in the block is not the resource: it is not kept.
-  if (HostFailed(*theResources)) {
+  if (HostFailed(*io.theResources)) {
     lastFailure = ResourceFailure::kReadError;
     FreeBlock(handle->data);
     *handle = MemHandle{};

@@ -7,8 +7,6 @@
 
 namespace hullcat {
 
-ResourceFile* theResources = nullptr;
-
 ResourceFile* ResourceFile::Open(Stream* file, ResourceFailure* why) {
   auto fail = [&](ResourceFailure failure) -> ResourceFile* {
     if (why != nullptr) *why = failure;

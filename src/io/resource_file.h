@@ -61,7 +61,4 @@ class ResourceFile : public Stream {
   ResourceFile() = default;
 };
 
-// Head of the chain of open resource files; nullptr until the start-up opens them.
-extern ResourceFile* theResources;
-
 }  // namespace hullcat

@@ -1,18 +1,14 @@
 #include "shell/browse_state.h"
 
-#include "shell/main_window.h"
 #include "shell/ship_list_window.h"
 
 namespace hullcat {
 
-int sortMode = kDefaultSortMode;
-int otherSortField = kDefaultOtherSortField;
+ShellState shell;
 
 void ResetBrowseState() {
-  sortMode = kDefaultSortMode;
-  otherSortField = kDefaultOtherSortField;
-  ForgetMainWindow();
   ForgetShipListWindow();
+  shell = {};
 }
 
 }  // namespace hullcat

@@ -147,22 +147,22 @@ std::optional<std::string> ApplyOptions(const std::string& argument) {
   for (char c : letters) {
     switch (UpperCaseText(std::string(1, c))[0]) {
       case 'W':
-        optWindows = true;
+        settings.optWindows = true;
         break;
       case 'X':
-        optForce256 = true;
+        settings.optForce256 = true;
         break;
       case 'V':
-        optVga16 = true;
+        settings.optVga16 = true;
         break;
       case 'B':
-        optMono = true;
+        settings.optMono = true;
         break;
       case 'A':
-        optNoExtraResources = true;
+        settings.optNoExtraResources = true;
         break;
       case 'T':
-        optNoTitle = true;
+        settings.optNoTitle = true;
         break;
       case '/':
         break;
@@ -206,7 +206,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     haveDirectory = true;
     // A path keeps its full length and its case: cut or upper-cased, it could name
     // another directory.
-    gameDirectory = full;
+    settings.gameDirectory = full;
   }
   result.error = FinishLongOptions(longOptions, result);
   return result;

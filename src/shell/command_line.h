@@ -28,7 +28,7 @@ struct CommandLine {
   std::optional<exporting::ExportRequest> exportRequest;  // --export=...
 };
 
-// Parses the arguments (without the program name) into gameDirectory, the option
+// Parses the arguments (without the program name) into settings.gameDirectory, the option
 // flags and the long options. Parsing stops at the first offending parameter or
 // wrong long option.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);

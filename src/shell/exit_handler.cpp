@@ -3,11 +3,10 @@
 #include "devices/timer.h"
 #include "platform/host/runtime.h"
 #include "platform/input/keyboard_vector.h"
+#include "shell/browse_state.h"
 #include "shell/runtime_error_report.h"
 
 namespace hullcat {
-
-platform::KeyboardVector savedKeyboardVector = nullptr;
 
 namespace {
 
@@ -16,19 +15,19 @@ platform::ExitProcedure savedExitProc = nullptr;
 }  // namespace
 
 void InstallExitHandler() {
-  savedKeyboardVector = platform::GetKeyboardVector();
-  savedExitProc = platform::exitProc;
-  platform::exitProc = ExitHandler;
+  shell.savedKeyboardVector = platform::GetKeyboardVector();
+  savedExitProc = platform::runtime.exitProc;
+  platform::runtime.exitProc = ExitHandler;
 }
 
 void ExitHandler() {
-  platform::exitProc = savedExitProc;
-  platform::SetKeyboardVector(savedKeyboardVector);
+  platform::runtime.exitProc = savedExitProc;
+  platform::SetKeyboardVector(shell.savedKeyboardVector);
   StopTimer();
-  if (platform::errorAddr != 0) {
-    WriteRuntimeErrorReport(platform::exitCode, platform::errorAddr);
-    platform::errorAddr = 0;
-    platform::exitCode = kRuntimeErrorExitCode;
+  if (platform::runtime.errorAddr != 0) {
+    WriteRuntimeErrorReport(platform::runtime.exitCode, platform::runtime.errorAddr);
+    platform::runtime.errorAddr = 0;
+    platform::runtime.exitCode = kRuntimeErrorExitCode;
   }
 }
 

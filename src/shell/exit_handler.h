@@ -7,8 +7,8 @@
 
 namespace hullcat {
 
-// The keyboard vector found at start, put back on the way out.
-extern platform::KeyboardVector savedKeyboardVector;
+// The keyboard vector found at start, put back on the way out, is
+// shell.savedKeyboardVector (browse_state.h).
 
 // Saves the keyboard vector and chains ExitHandler in front of the exit procedures.
 void InstallExitHandler();

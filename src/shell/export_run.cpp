@@ -5,6 +5,7 @@
 #include <string>
 
 #include "export/ship_list_document.h"
+#include "io/io_state.h"
 #include "io/resource_file.h"
 #include "platform/host/output_files.h"
 #include "platform/host/runtime.h"
@@ -44,8 +45,8 @@ void RunExport(const exporting::ExportRequest& request) {
     Fail(*error);
   }
 
-  delete theResources;
-  theResources = nullptr;
+  delete io.theResources;
+  io.theResources = nullptr;
   FreeHullSpecs();
   platform::Halt(0);
 }

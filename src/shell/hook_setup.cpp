@@ -9,6 +9,7 @@
 #include "ui/dialogs/message_box.h"
 #include "ui/dialogs/question_box.h"
 #include "ui/input_state.h"
+#include "ui/ui_state.h"
 #include "ui/window_stack.h"
 
 namespace hullcat {
@@ -19,7 +20,7 @@ namespace {
 // handling has not switched the pointer on yet.
 void CreateMouse() {
   SetMouseDriver(MouseDriver::Create());
-  pointerShown = false;
+  ui.pointerShown = false;
 }
 
 void SetArrowShape() {

@@ -1,6 +1,7 @@
 #include "shell/keypad_hook.h"
 
 #include "platform/input/keyboard_vector.h"
+#include "shell/browse_state.h"
 #include "shell/exit_handler.h"
 
 namespace hullcat {
@@ -16,7 +17,7 @@ constexpr uint8_t kKeypadPlusScan = 0x4E;
 constexpr uint8_t kAltCursorOffset = 0x50;
 
 uint16_t Chain(uint8_t scanCode, bool extended) {
-  return savedKeyboardVector != nullptr ? savedKeyboardVector(scanCode, extended) : 0;
+  return shell.savedKeyboardVector != nullptr ? shell.savedKeyboardVector(scanCode, extended) : 0;
 }
 
 }  // namespace

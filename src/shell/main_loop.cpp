@@ -5,6 +5,7 @@
 #include "shell/ship_list_window.h"
 #include "shell/shown_hull.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "shiplist/sorted_ship_list.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/event_queue.h"
@@ -33,11 +34,11 @@ bool HandleKey(int16_t key) {
       break;
     case kbCtrlDown:
     case kbAltDown:
-      PostCommand(static_cast<int16_t>(NextSortMode(sortMode)), 0);
+      PostCommand(static_cast<int16_t>(NextSortMode(shell.sortMode)), 0);
       break;
     case kbCtrlUp:
     case kbAltUp:
-      PostCommand(static_cast<int16_t>(PreviousSortMode(sortMode)), 0);
+      PostCommand(static_cast<int16_t>(PreviousSortMode(shell.sortMode)), 0);
       break;
     default:
       break;
@@ -47,14 +48,14 @@ bool HandleKey(int16_t key) {
 
 // The manual beside the program in the text viewer.
 void OpenManual() {
-  ViewTextFile(programDirectory + "hullcat.doc");
+  ViewTextFile(settings.programDirectory + "hullcat.doc");
 }
 
 void OpenPictureList() {
-  const int race = PictureClickRace(shownHull);
+  const int race = PictureClickRace(shell.shownHull);
   if (race == kNobody) return;
   SetChosenRaceItem(race + 1);
-  RunShipListLoop(shownHull);
+  RunShipListLoop(shell.shownHull);
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ int PictureClickRace(int hull) {
   if (!IsValidHull(hull)) return kNobody;
   int candidate = kNobody;
   for (int p = 1; p <= kPlayerCount; ++p) {
-    for (int16_t slot : trueHulls[p - 1]) {
+    for (int16_t slot : ships.trueHulls[p - 1]) {
       if (slot == hull) candidate = candidate == kNobody ? p : kSeveralRaces;
     }
   }

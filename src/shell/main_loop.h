@@ -19,7 +19,7 @@ int PictureClickRace(int hull);
 void ShowInformation();
 
 // The "Other..." menu of the hull fields the fourth sort mode can sort by; a choice
-// becomes otherSortField, cancelling keeps it.
+// becomes shell.otherSortField, cancelling keeps it.
 void ChooseOtherSortField();
 
 // Runs until the user leaves the main screen.

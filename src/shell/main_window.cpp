@@ -8,15 +8,13 @@
 #include "shell/browse_state.h"
 #include "shell/shown_hull.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "ui/event.h"
+#include "ui/ui_state.h"
 #include "ui/widgets/button.h"
 #include "ui/window_stack.h"
 
 namespace hullcat {
-
-MainWindow* mainWindow = nullptr;
-RaceList* raceList = nullptr;
-ButtonGroup* sortGroup = nullptr;
 
 namespace {
 
@@ -71,9 +69,9 @@ void MainWindow::Draw() {
   pen.textAlignH = kLeft;
   OutTextXY(15, 15, "Choose a race:");
   OutTextXY(390, 115, "Sort by...");
-  const bool hullShown = IsValidHull(shownHull);
+  const bool hullShown = IsValidHull(shell.shownHull);
   pen.currentFont = kListFont;
-  if (hullShown) OutTextXY(30, 360, hullSpecs[shownHull].Name());
+  if (hullShown) OutTextXY(30, 360, ships.hullSpecs[shell.shownHull].Name());
   pen.drawColor = kVersionColor;
   pen.textAlignH = kRight;
   OutTextXY(625, 420, "Hullcat v1.1.20");
@@ -83,9 +81,9 @@ void MainWindow::Draw() {
   DrawSunkenFrame(15, 49, 317, 242);
   DrawSunkenFrame(30, 260, 136, 354);
   if (hullShown) {
-    DrawPictureResource(kPictureX, kPictureY,
-                        static_cast<uint16_t>(hullSpecs[shownHull].Field(kHullPictureResource)),
-                        true);
+    DrawPictureResource(
+        kPictureX, kPictureY,
+        static_cast<uint16_t>(ships.hullSpecs[shell.shownHull].Field(kHullPictureResource)), true);
   }
   Group::Draw();
 }
@@ -94,23 +92,23 @@ void BuildMainWindow() {
   auto* window = new MainWindow();
   // Without the window there is no screen to run; a missing widget only shows less.
   if (window == nullptr) FatalError("Out of memory");
-  mainWindow = window;
+  shell.mainWindow = window;
   Insert(window, MakeButton(cmOk, 15, 440, 150, kButtonHeight, "ENTER - View", 0, kbEnter,
                             "Show requested ship list"));
   Insert(window, MakeButton(cmCancel, 175, 440, 120, kButtonHeight, "ESC - Exit", 0, kbEsc,
                             "Exit Hullcat"));
-  sortGroup = new ButtonGroup(0, 0, 0, 0, 0);
-  if (sortGroup != nullptr) {
+  shell.sortGroup = new ButtonGroup(0, 0, 0, 0, 0);
+  if (shell.sortGroup != nullptr) {
     for (const SortButton& b : kSortButtons) {
-      Insert(sortGroup, MakeButton(b.id, kSortButtonX, b.y, kSortButtonWidth, kButtonHeight,
-                                   b.label, bfLeftLabel, b.hotKey, nullptr));
+      Insert(shell.sortGroup, MakeButton(b.id, kSortButtonX, b.y, kSortButtonWidth, kButtonHeight,
+                                         b.label, bfLeftLabel, b.hotKey, nullptr));
     }
-    Insert(window, sortGroup);
+    Insert(window, shell.sortGroup);
   }
   SetSortMode(kSortByName);
-  raceList = new RaceList(16, 50, 316, 242, kRaceListId);
-  Insert(window, raceList);
-  if (raceList != nullptr) MakeCurrent(raceList, window);
+  shell.raceList = new RaceList(16, 50, 316, 242, kRaceListId);
+  Insert(window, shell.raceList);
+  if (shell.raceList != nullptr) MakeCurrent(shell.raceList, window);
   Insert(window, MakeButton(kPictureAreaId, 30, 260, 106, 94, "", bfInvisible, 0, nullptr));
   Insert(window,
          MakeButton(cmHelp, 530, 440, 95, kButtonHeight, "H - Help", bfHelpButton, 'H', nullptr));
@@ -118,33 +116,33 @@ void BuildMainWindow() {
 }
 
 int ChosenRaceItem() {
-  return raceList != nullptr ? raceList->current : kAllShipsItem;
+  return shell.raceList != nullptr ? shell.raceList->current : kAllShipsItem;
 }
 
 void SetChosenRaceItem(int item) {
-  if (raceList == nullptr) return;
-  raceList->current = static_cast<int16_t>(item);
-  raceList->AdjustTop();
+  if (shell.raceList == nullptr) return;
+  shell.raceList->current = static_cast<int16_t>(item);
+  shell.raceList->AdjustTop();
 }
 
 void SetSortMode(int mode) {
-  if (sortGroup != nullptr) {
-    sortGroup->SetValue(static_cast<int16_t>(mode));
-    sortMode = sortGroup->value;
+  if (shell.sortGroup != nullptr) {
+    shell.sortGroup->SetValue(static_cast<int16_t>(mode));
+    shell.sortMode = shell.sortGroup->value;
   } else {
-    sortMode = mode;
+    shell.sortMode = mode;
   }
 }
 
 void CloseMainWindow() {
-  if (mainWindow != nullptr && topWindow == mainWindow) CloseWindow(0);
+  if (shell.mainWindow != nullptr && ui.topWindow == shell.mainWindow) CloseWindow(0);
   ForgetMainWindow();
 }
 
 void ForgetMainWindow() {
-  mainWindow = nullptr;
-  raceList = nullptr;
-  sortGroup = nullptr;
+  shell.mainWindow = nullptr;
+  shell.raceList = nullptr;
+  shell.sortGroup = nullptr;
 }
 
 }  // namespace hullcat

@@ -26,10 +26,8 @@ class MainWindow : public Window {
   void Draw() override;
 };
 
-// The main window and two of its children while it exists, else nullptr.
-extern MainWindow* mainWindow;
-extern RaceList* raceList;
-extern ButtonGroup* sortGroup;
+// The main window and two of its children while it exists, else nullptr:
+// shell.mainWindow, shell.raceList and shell.sortGroup (browse_state.h).
 
 // Makes the main window with its children (sorting by name, the race list current)
 // and opens it with drawing. Without memory for the window nothing is opened.

@@ -42,8 +42,8 @@ void ChooseOtherSortField() {
   for (auto it = std::rbegin(kSortFields); it != std::rend(kSortFields); ++it)
     AddChoice(it->field, it->text, true);
   const int32_t chosen =
-      PopupChooser(kMenuWidth, kChooserRowsAsNeeded, otherSortField, kOtherSortButtonId);
-  if (chosen >= 0) otherSortField = chosen;
+      PopupChooser(kMenuWidth, kChooserRowsAsNeeded, shell.otherSortField, kOtherSortButtonId);
+  if (chosen >= 0) shell.otherSortField = chosen;
 }
 
 }  // namespace hullcat

@@ -6,6 +6,7 @@
 #include "graphics/text.h"
 #include "shell/list_colors.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "shiplist/sorted_ship_list.h"
 
 namespace hullcat {
@@ -18,7 +19,7 @@ RaceList::RaceList(int x1, int y1, int x2, int y2, int16_t listId)
 std::string RaceListItemText(int item) {
   if (item == kAllShipsItem) return " All ships";
   if (item < 2 || item > kRaceListItems) return "";
-  return " " + playerNames[item - 1].longName;
+  return " " + ships.playerNames[item - 1].longName;
 }
 
 void RaceList::DrawRows(int firstRow, int lastRow) {

@@ -10,6 +10,7 @@
 #include "shiplist/class_icons.h"
 #include "shiplist/detail_panel.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "shiplist/sorted_ship_list.h"
 #include "ui/input_state.h"
 
@@ -25,11 +26,11 @@ constexpr int kCentreAbove = 10;
 
 ShipListBox::ShipListBox(int x1, int y1, int x2, int y2, int16_t listId)
     : ListBox(x1, y1, x2, y2, listId) {
-  count = static_cast<int16_t>(shipListCount);
+  count = static_cast<int16_t>(ships.shipListCount);
 }
 
 int ShipListHull(int position) {
-  return position >= 1 && position <= shipListCount ? shipList[position] : 0;
+  return position >= 1 && position <= ships.shipListCount ? ships.shipList[position] : 0;
 }
 
 void ShowDetailPanel(int hull) {
@@ -53,17 +54,17 @@ void ShipListBox::DrawRows(int firstRow, int lastRow) {
   for (int row = firstRow; row <= lastRow; ++row) {
     const int item = topItem + row;
     const int y = top + kListRowHeight * row;
-    if (item > shipListCount) {
+    if (item > ships.shipListCount) {
       FillRect(left, y, right, y + kListRowHeight - 1, kRowBack);
       continue;
     }
-    const int hull = shipList[item];
+    const int hull = ships.shipList[item];
     const bool isCurrent = item == current;
     pen.drawColor = isCurrent ? kCurrentRowText : kRowText;
     pen.textBackColor = isCurrent ? kCurrentRowBack : kRowBack;
-    DrawClassIcon(isCurrent ? kHighlightedIcons : kNormalIcons, hullClass[hull], left, y);
+    DrawClassIcon(isCurrent ? kHighlightedIcons : kNormalIcons, ships.hullClass[hull], left, y);
     std::string label = " ";  // appended, not "+": GCC 12 warns falsely on that form
-    label += hullSpecs[hull].Name();
+    label += ships.hullSpecs[hull].Name();
     DrawTextField(left + kClassIconWidth, y, right - left - kClassIconWidth, label);
   }
   pen.textBackColor = kNoTextBackground;
@@ -71,9 +72,9 @@ void ShipListBox::DrawRows(int firstRow, int lastRow) {
 }
 
 void ShipListBox::Preselect(int hull) {
-  for (int k = 1; k <= shipListCount; ++k) {
-    if (shipList[k] != hull) continue;
-    if (shipListCount > VisibleRows() && k > kCentreAbove) {
+  for (int k = 1; k <= ships.shipListCount; ++k) {
+    if (ships.shipList[k] != hull) continue;
+    if (ships.shipListCount > VisibleRows() && k > kCentreAbove) {
       topItem = static_cast<int16_t>(k - kCentreAbove);
     }
     SetCurrent(k, 1);

@@ -1,4 +1,4 @@
-// The list of the ship list screen: one row per hull of shipList, its armament icon
+// The list of the ship list screen: one row per hull of ships.shipList, its armament icon
 // and its name; moving the cursor draws the detail panel of the hull under it.
 #pragma once
 
@@ -10,7 +10,7 @@ namespace hullcat {
 
 class ShipListBox : public ListBox {
  public:
-  // Over shipList[1..shipListCount] as it is now.
+  // Over ships.shipList[1..shipListCount] as it is now.
   ShipListBox(int x1, int y1, int x2, int y2, int16_t id);
 
   // Also draws the detail panel of the new hull when the cursor moved on a visible

@@ -18,9 +18,11 @@
 #include "shell/type_ahead_box.h"
 #include "shiplist/detail_panel.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "shiplist/sorted_ship_list.h"
 #include "ui/get_event.h"
 #include "ui/input_state.h"
+#include "ui/ui_state.h"
 #include "ui/widgets/button.h"
 #include "ui/window_stack.h"
 
@@ -75,7 +77,7 @@ int CurrentHull(const ShipListBox* list) {
 
 std::string ShipListTitle(int raceItem) {
   if (raceItem < 2 || raceItem > kPlayerCount + 1) return "All Ships:";
-  return playerNames[raceItem - 1].adjective + " Ships:";
+  return ships.playerNames[raceItem - 1].adjective + " Ships:";
 }
 
 uint16_t FunctionScreenPlayerMask(int raceItem) {
@@ -101,7 +103,7 @@ void ShipListWindow::Draw() {
   DrawSunkenFrame(287, 15, 625, 44);
   DrawSunkenFrame(287, 49, 625, 286);
   DrawSunkenFrame(287, 291, 625, 465);
-  if (panelTile != nullptr) {
+  if (drawing.panelTile != nullptr) {
     FillRect(288, 16, 624, 43, kPanelColor);
     FillRect(288, 50, 624, 285, kPanelColor);
     FillRect(288, 292, 624, 464, kPanelColor);
@@ -145,7 +147,7 @@ void ShipListWindow::ShowFunctions() {
 }
 
 ShipListWindow* BuildShipListWindow(int preselect) {
-  BuildShipList(ChosenRaceItem(), sortMode, otherSortField);
+  BuildShipList(ChosenRaceItem(), shell.sortMode, shell.otherSortField);
   auto* window = new ShipListWindow();
   if (window == nullptr) return nullptr;
   auto* list = new ShipListBox(16, 50, 280, 370, kShipListId);
@@ -178,14 +180,14 @@ int OpenShipList(int preselect) {
     // beneath it again.
     ResetClip();
     HidePointer();
-    RepaintStack(topWindow);
+    RepaintStack(ui.topWindow);
     return 0;
   }
   ShipListBox* const list = window->list;
   ShipListWindow* const outerWindow = shownWindow;
-  const FunctionButtonHook outerHook = functionButtonHook;
+  const FunctionButtonHook outerHook = detailPanel.functionButtonHook;
   shownWindow = window;
-  functionButtonHook = SwitchFunctionButton;
+  detailPanel.functionButtonHook = SwitchFunctionButton;
   OpenWindow(window, true);
   ResetClip();
 
@@ -194,7 +196,7 @@ int OpenShipList(int preselect) {
     Event event;
     GetEvent(0, event);
     const int e = event.code;
-    if (e >= 1 && e <= kPlayerCount && raceCanBuild[e] && e != ChosenRaceItem() - 1) {
+    if (e >= 1 && e <= kPlayerCount && detailPanel.raceCanBuild[e] && e != ChosenRaceItem() - 1) {
       SetChosenRaceItem(e + 1);
       next = CurrentHull(list);
       CloseWindow(0);
@@ -208,7 +210,7 @@ int OpenShipList(int preselect) {
     }
   }
   shownWindow = outerWindow;
-  functionButtonHook = outerHook;
+  detailPanel.functionButtonHook = outerHook;
   return next;
 }
 

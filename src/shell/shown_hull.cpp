@@ -4,11 +4,11 @@
 #include <chrono>
 #include <random>
 
+#include "shell/browse_state.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 
 namespace hullcat {
-
-int16_t shownHull = 0;
 
 namespace {
 
@@ -43,7 +43,7 @@ int16_t RandomFromOneTo(int n) {
 }
 
 void PickShownHull() {
-  shownHull = RandomFromOneTo(hullCount);
+  shell.shownHull = RandomFromOneTo(ships.hullCount);
 }
 
 }  // namespace hullcat

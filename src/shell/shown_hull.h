@@ -12,7 +12,7 @@
 
 namespace hullcat {
 
-extern int16_t shownHull;
+// The hull shown is shell.shownHull (browse_state.h).
 
 // The seed a HULLCAT_SEED value names (a decimal number from 0 to 4294967295), or
 // nothing for a value that names none.
@@ -24,7 +24,7 @@ void SeedRandomGenerator(std::optional<uint32_t> seed);
 // A random number from 1 to n, each as likely; 0 when n < 1.
 int16_t RandomFromOneTo(int n);
 
-// shownHull := a random hull number from 1 to hullCount.
+// shell.shownHull := a random hull number from 1 to ships.hullCount.
 void PickShownHull();
 
 }  // namespace hullcat

@@ -13,6 +13,7 @@
 #include "hullfunc/definition_file.h"
 #include "io/data_files.h"
 #include "io/fatal_error.h"
+#include "io/io_state.h"
 #include "io/line_reader.h"
 #include "io/memory.h"
 #include "io/resource_file.h"
@@ -68,7 +69,7 @@ bool NamesAFile(std::string path) {
     path.pop_back();
   if (path.empty()) return false;
   const uint16_t attributes = GetFileAttributes(path);
-  return ioStatus == 0 && (attributes & platform::kAttrDirectory) == 0;
+  return io.ioStatus == 0 && (attributes & platform::kAttrDirectory) == 0;
 }
 
 }  // namespace
@@ -103,27 +104,29 @@ void ApplyHostSettings() {
 }
 
 void CheckGameDirectory() {
-  if (gameDirectory.empty()) return;
-  gameDirectory = WithDelimiter(gameDirectory);
-  GetFileAttributes(gameDirectory + ".");
-  if (ioStatus == 0) return;
+  if (settings.gameDirectory.empty()) return;
+  settings.gameDirectory = WithDelimiter(settings.gameDirectory);
+  GetFileAttributes(settings.gameDirectory + ".");
+  if (io.ioStatus == 0) return;
   // Shown upper-cased; the files are looked for under the name as the user spelled
   // it, which tells apart directories whose names differ only in case.
-  const char* problem = NamesAFile(gameDirectory) ? "is not a directory" : "does not exist";
-  platform::ConsoleWriteLine("The specified game directory, '" + UpperCaseText(gameDirectory) +
-                             "', " + problem + ".");
+  const char* problem =
+      NamesAFile(settings.gameDirectory) ? "is not a directory" : "does not exist";
+  platform::ConsoleWriteLine("The specified game directory, '" +
+                             UpperCaseText(settings.gameDirectory) + "', " + problem + ".");
   platform::Halt(kMissingDirectoryExitCode);
 }
 
 void OpenMainResources() {
-  theResources = nullptr;
-  FileStream* stream = OpenFileStream(programDirectory + "HULLCAT.RES", platform::kOpenReadOnly);
+  io.theResources = nullptr;
+  FileStream* stream =
+      OpenFileStream(settings.programDirectory + "HULLCAT.RES", platform::kOpenReadOnly);
   if (stream == nullptr) {
-    stream = OpenFileStream(programDirectory + "VN.RES", platform::kOpenReadOnly);
+    stream = OpenFileStream(settings.programDirectory + "VN.RES", platform::kOpenReadOnly);
   }
   ResourceFailure why = ResourceFailure::kMissing;
-  if (stream != nullptr) theResources = ResourceFile::Open(stream, &why);
-  if (theResources == nullptr) {
+  if (stream != nullptr) io.theResources = ResourceFile::Open(stream, &why);
+  if (io.theResources == nullptr) {
     FatalError(why == ResourceFailure::kNoMemory    ? "Out of memory"
                : why == ResourceFailure::kReadError ? "Can't read resource file."
                                                     : "Can't open resource file.");
@@ -131,12 +134,13 @@ void OpenMainResources() {
 }
 
 void LoadExtraResources() {
-  FileStream* list = OpenFileStream(programDirectory + "vn-res.cfg", platform::kOpenReadOnly);
+  FileStream* list =
+      OpenFileStream(settings.programDirectory + "vn-res.cfg", platform::kOpenReadOnly);
   if (list == nullptr) return;
   LineReader reader;
   LineReader::Start(*list, reader);
   std::string line;
-  while (ioStatus == 0) {
+  while (io.ioStatus == 0) {
     ReadTextLine(*list, line, reader);
     size_t comment = line.find(';');
     // A name that ran past the line's length is not a name of a file: its first
@@ -146,21 +150,21 @@ void LoadExtraResources() {
     TrimSpaces(line);
     if (line.empty()) continue;
     // A file that does not open is skipped; its error must not end the list.
-    int16_t readerStatus = ioStatus;
-    FileStream* stream = OpenFileStream(programDirectory + line, platform::kOpenReadOnly);
-    ioStatus = readerStatus;
+    int16_t readerStatus = io.ioStatus;
+    FileStream* stream = OpenFileStream(settings.programDirectory + line, platform::kOpenReadOnly);
+    io.ioStatus = readerStatus;
     if (stream == nullptr) continue;
     ResourceFile* extra = ResourceFile::Open(stream);
     if (extra == nullptr) continue;
-    extra->Append(theResources);
-    theResources = extra;
+    extra->Append(io.theResources);
+    io.theResources = extra;
   }
   delete list;
 }
 
 void OpenResourceFiles() {
   OpenMainResources();
-  if (!optNoExtraResources) LoadExtraResources();
+  if (!settings.optNoExtraResources) LoadExtraResources();
 }
 
 void LoadShipListFiles() {
@@ -192,8 +196,8 @@ void LoadHostSettingsAndFunctions(bool interactive) {
 
 void Shutdown() {
   DoneGraphics();
-  delete theResources;
-  theResources = nullptr;
+  delete io.theResources;
+  io.theResources = nullptr;
   FreeHullSpecs();
   platform::ConsoleWriteLine("Thank you for using Vantor.");
   platform::ConsoleWriteLine(kRightsNoticeLine);
@@ -210,12 +214,13 @@ void RunHullcat(int argc, char** argv) {
 
   // Where the program's files are (beside it, or where it was installed); the
   // current directory until a game directory is given.
-  programDirectory = FindDataDirectory(platform::ProgramPath(argc > 0 ? argv[0] : nullptr));
-  gameDirectory.clear();
+  settings.programDirectory =
+      FindDataDirectory(platform::ProgramPath(argc > 0 ? argv[0] : nullptr));
+  settings.gameDirectory.clear();
 
   // From here on every way out runs the exit handler.
   InstallExitHandler();
-  optNoTitle = false;
+  settings.optNoTitle = false;
 
   // Command line.
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -235,8 +240,8 @@ void RunHullcat(int argc, char** argv) {
   CheckGameDirectory();
 
   // Title picture.
-  titleShown =
-      !optNoTitle && ShowTitlePicture(programDirectory + "title.vn", kTitleVideoMemory, true) == 0;
+  titleShown = !settings.optNoTitle && ShowTitlePicture(settings.programDirectory + "title.vn",
+                                                        kTitleVideoMemory, true) == 0;
 
   // Without a title, say what is happening.
   if (!titleShown) platform::ConsoleWrite("Loading main data files...");

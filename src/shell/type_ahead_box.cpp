@@ -6,6 +6,7 @@
 #include "graphics/drawing.h"
 #include "graphics/frames.h"
 #include "graphics/text.h"
+#include "shiplist/shiplist_state.h"
 #include "shiplist/type_ahead.h"
 #include "ui/event_queue.h"
 #include "ui/window_stack.h"
@@ -40,7 +41,7 @@ void TypeAheadBox::Draw() {
   pen.textAlignV = 0;
   pen.drawColor = kTextColor;
   DrawTextFitted(left + kTextInset, top + kTextInset, right - left - 2 * kTextInset,
-                 searchText + kCursorMark);
+                 ships.searchText + kCursorMark);
   pen.currentFont = kDefaultFont;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "graphics/draw_state.h"
 #include "graphics/drawing.h"
 #include "graphics/pen_guard.h"
 

@@ -5,8 +5,10 @@
 #include <cstring>
 
 #include "io/data_files.h"
+#include "io/io_state.h"
 #include "io/resource_catalogue.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "util/bytes.h"
 
 namespace hullcat {
@@ -42,22 +44,22 @@ void CopyRecords(const std::array<uint8_t, N>& bytes, Record* records, int count
 // Reads one data file (game directory, program directory, built-in copy).
 void LoadDataFile(std::string_view name, uint16_t resourceId, void (*read)(Stream&)) {
   OpenDataFile(name, resourceId);
-  read(*dataStream);
+  read(*io.dataStream);
   FinishDataFile();
 }
 
 }  // namespace
 
 void ReadEngineSpecs(Stream& stream) {
-  CopyRecords(ReadFixed<kEngineFileSize>(stream), engineSpecs, kEngineCount);
+  CopyRecords(ReadFixed<kEngineFileSize>(stream), ships.engineSpecs, kEngineCount);
 }
 
 void ReadBeamSpecs(Stream& stream) {
-  CopyRecords(ReadFixed<kBeamFileSize>(stream), beamSpecs, kBeamCount);
+  CopyRecords(ReadFixed<kBeamFileSize>(stream), ships.beamSpecs, kBeamCount);
 }
 
 void ReadTorpedoSpecs(Stream& stream) {
-  CopyRecords(ReadFixed<kTorpedoFileSize>(stream), torpedoSpecs, kTorpedoCount);
+  CopyRecords(ReadFixed<kTorpedoFileSize>(stream), ships.torpedoSpecs, kTorpedoCount);
 }
 
 void ReadTrueHullTable(Stream& stream) {
@@ -65,10 +67,10 @@ void ReadTrueHullTable(Stream& stream) {
   for (int player = 0; player < kPlayerCount; ++player) {
     for (int slot = 0; slot < kTrueHullSlots; ++slot) {
       size_t offset = (static_cast<size_t>(player) * kTrueHullSlots + slot) * kTrueHullEntrySize;
-      trueHulls[player][slot] = ReadI16(table.data() + offset);
+      ships.trueHulls[player][slot] = ReadI16(table.data() + offset);
     }
   }
-  loadedTrueHulls = trueHulls;
+  ships.loadedTrueHulls = ships.trueHulls;
 }
 
 void LoadComponentSpecs() {

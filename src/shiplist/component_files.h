@@ -15,7 +15,7 @@ constexpr int kTrueHullFileSize = 440;  // 11 players x 20 slots x 16 bits
 // each from the game directory, else the program directory, else the built-in copy
 // (the program ends with "Can't open file " + name when none exists). A file shorter
 // than its size leaves all of its records zero; bytes beyond the size are not read.
-// The truehull table is kept as read, in trueHulls and loadedTrueHulls alike.
+// The truehull table is kept as read, in ships.trueHulls and ships.loadedTrueHulls alike.
 void LoadComponentSpecs();
 
 // The readers behind it, each taking the first bytes of `stream` (all zero when it

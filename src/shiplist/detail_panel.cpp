@@ -14,8 +14,7 @@
 
 namespace hullcat {
 
-bool raceCanBuild[kPlayerCount + 1] = {};
-FunctionButtonHook functionButtonHook = nullptr;
+DetailPanelState detailPanel;
 
 namespace {
 
@@ -141,8 +140,8 @@ void DrawRaces(const ShipDetailTexts& t) {
     const RaceEntry& race = t.races[p - 1];
     const int column = (p - 1) / kRacesPerColumn;
     const int row = (p - 1) % kRacesPerColumn;
-    raceCanBuild[p] = race.canBuild;
-    const uint8_t canBuildColor = optMono ? kCanBuildMonoColor : kCanBuildColor;
+    detailPanel.raceCanBuild[p] = race.canBuild;
+    const uint8_t canBuildColor = settings.optMono ? kCanBuildMonoColor : kCanBuildColor;
     pen.drawColor = race.canBuild ? canBuildColor : kCannotBuildColor;
     DrawTextField(kRaceColumnX[column], kRacesTop + row * kRaceRowHeight, kRaceColumnWidth[column],
                   race.adjective);
@@ -194,8 +193,8 @@ void DrawShipDetails(const ShipDescription& ship) {
   if (t.showFuelBurn) DrawField(kFuelBurnField, t.fuelBurn);
 
   const int y = DrawFunctionLines(t.functions);
-  if (functionButtonHook != nullptr)
-    functionButtonHook(!t.functions.lines.empty() || HasHullFunctionData());
+  if (detailPanel.functionButtonHook != nullptr)
+    detailPanel.functionButtonHook(!t.functions.lines.empty() || HasHullFunctionData());
   ClearBelowFunctionLines(y);
 
   pen.drawColor = kValueColor;
@@ -220,8 +219,7 @@ void ShowShipDetails(int hull) {
 }
 
 void ResetDetailPanel() {
-  std::fill(std::begin(raceCanBuild), std::end(raceCanBuild), false);
-  functionButtonHook = nullptr;
+  detailPanel = {};
 }
 
 }  // namespace hullcat

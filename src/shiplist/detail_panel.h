@@ -15,14 +15,19 @@ constexpr int kDetailPictureRight = 397;
 constexpr int kDetailPictureBottom = 147;
 constexpr uint8_t kPanelColor = 1;
 
-// The players whose truehull rows hold the hull last drawn; [1..11].
-extern bool raceCanBuild[kPlayerCount + 1];
-
 // Called by DrawShipDetails to enable or disable the screen's function button: on
 // when the hull has a function line or the store holds universal functions. The ship
 // list screen installs it; none is called while it is nullptr.
 using FunctionButtonHook = void (*)(bool enabled);
-extern FunctionButtonHook functionButtonHook;
+
+// `detailPanel = {}`: no race can build anything, no hook.
+struct DetailPanelState {
+  // The players whose truehull rows hold the hull last drawn; [1..11].
+  bool raceCanBuild[kPlayerCount + 1] = {};
+  FunctionButtonHook functionButtonHook = nullptr;
+};
+
+extern DetailPanelState detailPanel;
 
 void DrawShipDetailLabels();
 
@@ -33,7 +38,7 @@ void DrawShipDetails(const ShipDescription& ship);
 // DrawShipDetails for the hull as the list shows it (DescribeHull).
 void ShowShipDetails(int hull);
 
-// No race can build anything, no hook.
+// detailPanel = {}.
 void ResetDetailPanel();
 
 }  // namespace hullcat

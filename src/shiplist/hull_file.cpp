@@ -5,9 +5,11 @@
 
 #include "io/data_files.h"
 #include "io/fatal_error.h"
+#include "io/io_state.h"
 #include "io/memory.h"
 #include "io/resource_catalogue.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "util/strings.h"
 
 namespace hullcat {
@@ -51,13 +53,13 @@ void ReadLarge(Stream& stream, uint8_t* out, uint32_t bytes) {
 }  // namespace
 
 std::string HullShortName(int hull) {
-  if (hullShortNames == nullptr || hull < 0 || hull > hullCount) return std::string();
+  if (hullShortNames == nullptr || hull < 0 || hull > ships.hullCount) return std::string();
   const ShortNameRecord& r = hullShortNames[hull];
   return std::string(r.text, r.length);
 }
 
 void SetHullShortName(int hull, const std::string& text) {
-  if (hullShortNames == nullptr || hull < 0 || hull > hullCount) return;
+  if (hullShortNames == nullptr || hull < 0 || hull > ships.hullCount) return;
   ShortNameRecord& r = hullShortNames[hull];
   std::string cut = CutString(text, kHullShortNameLength);
   r.length = static_cast<uint8_t>(cut.size());
@@ -70,7 +72,7 @@ bool HullShortNamesPresent() {
 
 void LoadHullSpecs() {
   OpenDataFile("hullspec.dat", kResourceHullspecDat);
-  ReadHullSpecs(*dataStream);
+  ReadHullSpecs(*io.dataStream);
   FinishDataFile();
 }
 
@@ -78,49 +80,50 @@ void ReadHullSpecs(Stream& stream) {
   int32_t size = stream.GetSize();
   int32_t records = size > 0 ? size / kHullRecordSize : 0;
   if (records == 0 || records > kMaxHulls) FatalError("Invalid Hull specification file.");
-  hullCount = static_cast<int16_t>(records);
-  const uint32_t total = static_cast<uint32_t>(hullCount + 1);
-  hullSpecs = static_cast<HullSpec*>(HeapAlloc(total * kHullRecordSize));
+  ships.hullCount = static_cast<int16_t>(records);
+  const uint32_t total = static_cast<uint32_t>(ships.hullCount + 1);
+  ships.hullSpecs = static_cast<HullSpec*>(HeapAlloc(total * kHullRecordSize));
   stream.Seek(0);
-  ReadLarge(stream, hullSpecs[1].raw, static_cast<uint32_t>(hullCount) * kHullRecordSize);
+  ReadLarge(stream, ships.hullSpecs[1].raw,
+            static_cast<uint32_t>(ships.hullCount) * kHullRecordSize);
 
-  MakeCustomHull(hullSpecs[0]);
+  MakeCustomHull(ships.hullSpecs[0]);
   hullShortNames = static_cast<ShortNameRecord*>(HeapAlloc(total * sizeof(ShortNameRecord)));
   SetHullShortName(0, "custom");
-  for (int i = 0; i <= hullCount; ++i) {
-    if (hullShortNames[i].length == 0) SetHullShortName(i, hullSpecs[i].Name());
-    hullSpecs[i].SetField(
+  for (int i = 0; i <= ships.hullCount; ++i) {
+    if (hullShortNames[i].length == 0) SetHullShortName(i, ships.hullSpecs[i].Name());
+    ships.hullSpecs[i].SetField(
         kHullPictureResource,
-        static_cast<int16_t>(hullSpecs[i].Field(kHullPictureNumber) + kPictureResourceBase));
+        static_cast<int16_t>(ships.hullSpecs[i].Field(kHullPictureNumber) + kPictureResourceBase));
   }
-  if (hullCount >= kHullWithFixedPictureA) {
-    hullSpecs[kHullWithFixedPictureA].SetField(kHullPictureResource, kFixedPictureResourceA);
+  if (ships.hullCount >= kHullWithFixedPictureA) {
+    ships.hullSpecs[kHullWithFixedPictureA].SetField(kHullPictureResource, kFixedPictureResourceA);
   }
-  if (hullCount >= kHullWithFixedPictureB) {
-    hullSpecs[kHullWithFixedPictureB].SetField(kHullPictureResource, kFixedPictureResourceB);
+  if (ships.hullCount >= kHullWithFixedPictureB) {
+    ships.hullSpecs[kHullWithFixedPictureB].SetField(kHullPictureResource, kFixedPictureResourceB);
   }
 }
 
 void ClassifyHulls() {
-  for (int h = 1; h <= hullCount; ++h) {
-    const HullSpec& hull = hullSpecs[h];
+  for (int h = 1; h <= ships.hullCount; ++h) {
+    const HullSpec& hull = ships.hullSpecs[h];
     if (hull.Field(kHullFighterBays) > 0) {
-      hullClass[h] = 3;
+      ships.hullClass[h] = 3;
     } else if (hull.Field(kHullTorpedoLaunchers) > 0) {
-      hullClass[h] = 2;
+      ships.hullClass[h] = 2;
     } else if (hull.Field(kHullBeams) > 0) {
-      hullClass[h] = 1;
+      ships.hullClass[h] = 1;
     } else {
-      hullClass[h] = 0;
+      ships.hullClass[h] = 0;
     }
   }
 }
 
 void FreeHullSpecs() {
   if (hullShortNames == nullptr) return;
-  FreeBlock(hullSpecs);
+  FreeBlock(ships.hullSpecs);
   FreeBlock(hullShortNames);
-  hullSpecs = nullptr;
+  ships.hullSpecs = nullptr;
   hullShortNames = nullptr;
 }
 

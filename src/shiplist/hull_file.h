@@ -21,12 +21,12 @@ constexpr int16_t kPictureResourceBase = 1000;
 // ReadHullSpecs.
 void LoadHullSpecs();
 // Reads the hull records of `stream` (all of it, from its start) into
-// hullSpecs[1..hullCount] and builds the "(custom)" hull 0, the short names and the
+// ships.hullSpecs[1..hullCount] and builds the "(custom)" hull 0, the short names and the
 // picture resources. Ends the program when the stream holds no record or more than
 // 220.
 void ReadHullSpecs(Stream& stream);
 
-// Fills hullClass[1..hullCount] from the bays, launchers and beams.
+// Fills ships.hullClass[1..hullCount] from the bays, launchers and beams.
 void ClassifyHulls();
 
 // Releases the hull arrays (when the short names exist).

@@ -8,6 +8,7 @@
 #include "io/fatal_error.h"
 #include "platform/host/dos_files.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "util/bytes.h"
 #include "util/program_settings.h"
 
@@ -25,7 +26,8 @@ const char* const kRaceMappingFileName = "friday.dat";
 // host failed ends the program: the file is there, and taking it for absent would
 // change the race of every player.
 bool ReadRaceMappingFile(std::array<uint8_t, kRaceMappingFileSize>& bytes) {
-  FileStream* file = OpenFileStream(gameDirectory + kRaceMappingFileName, platform::kOpenReadOnly);
+  FileStream* file =
+      OpenFileStream(settings.gameDirectory + kRaceMappingFileName, platform::kOpenReadOnly);
   if (file == nullptr) return false;
   bool ok = file->GetSize() >= kRaceMappingFileSize;
   if (ok) {
@@ -41,17 +43,17 @@ bool ReadRaceMappingFile(std::array<uint8_t, kRaceMappingFileSize>& bytes) {
 }  // namespace
 
 void LoadRaceMapping() {
-  playerRaceMap[kUnmappedPlayer] = kUnmappedPlayer;
+  ships.playerRaceMap[kUnmappedPlayer] = kUnmappedPlayer;
   std::array<uint8_t, kRaceMappingFileSize> bytes{};
   if (ReadRaceMappingFile(bytes)) {
     for (int p = 1; p <= kPlayerCount; ++p) {
-      playerRaceMap[p] = ReadI16(bytes.data() + static_cast<size_t>(p - 1) * kRaceEntrySize);
+      ships.playerRaceMap[p] = ReadI16(bytes.data() + static_cast<size_t>(p - 1) * kRaceEntrySize);
     }
-    hostType = kHostSRace;
+    ships.hostType = kHostSRace;
   } else {
     for (int p = 1; p <= kPlayerCount; ++p)
-      playerRaceMap[p] = static_cast<int16_t>(p);
-    hostType = kHostPlain;
+      ships.playerRaceMap[p] = static_cast<int16_t>(p);
+    ships.hostType = kHostPlain;
   }
 }
 

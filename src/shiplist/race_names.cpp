@@ -4,8 +4,10 @@
 #include <cstdint>
 
 #include "io/data_files.h"
+#include "io/io_state.h"
 #include "io/resource_catalogue.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "util/strings.h"
 
 namespace hullcat {
@@ -21,7 +23,7 @@ static_assert(kAdjectivesOffset + kPlayerCount * kRaceAdjectiveLength == kRaceNa
 
 void LoadRaceNames() {
   OpenDataFile("race.nm", kResourceRaceNm);
-  ReadRaceNames(*dataStream);
+  ReadRaceNames(*io.dataStream);
   FinishDataFile();
 }
 
@@ -30,7 +32,7 @@ void ReadRaceNames(Stream& stream) {
   ReadExact(stream, bytes.data(), kRaceNameFileSize);
   for (int p = 1; p <= kPlayerCount; ++p) {
     const size_t i = static_cast<size_t>(p - 1);
-    PlayerNames& names = playerNames[p];
+    PlayerNames& names = ships.playerNames[p];
     names.longName = FieldToString(bytes.data() + kLongNamesOffset + i * kRaceLongNameLength,
                                    kRaceLongNameLength);
     names.shortName = FieldToString(bytes.data() + kShortNamesOffset + i * kRaceShortNameLength,

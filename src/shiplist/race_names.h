@@ -13,7 +13,7 @@ constexpr int kRaceAdjectiveLength = 12;
 
 // Reads race.nm (game directory, program directory, else the built-in copy; the
 // program ends with "Can't open file race.nm" when none exists) into
-// playerNames[1..11]. A file shorter than 682 bytes gives empty names.
+// ships.playerNames[1..11]. A file shorter than 682 bytes gives empty names.
 void LoadRaceNames();
 // The same from the first 682 bytes of `stream`.
 void ReadRaceNames(Stream& stream);

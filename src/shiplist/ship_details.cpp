@@ -4,6 +4,7 @@
 
 #include "config/host_stores.h"
 #include "shiplist/hull_figures.h"
+#include "shiplist/shiplist_state.h"
 #include "util/strings.h"
 
 namespace hullcat {
@@ -20,7 +21,7 @@ std::string Kilotons(int32_t value) {
 
 bool RaceCanBuildHull(int player, int hull) {
   if (player < 1 || player > kPlayerCount || hull < 1) return false;
-  const auto& slots = trueHulls[player - 1];
+  const auto& slots = ships.trueHulls[player - 1];
   return std::find(slots.begin(), slots.end(), hull) != slots.end();
 }
 
@@ -37,10 +38,10 @@ ShipDetailTexts ComposeShipDetails(const ShipDescription& ship) {
   const int functionsTop = t.showFuelBurn ? kFunctionLinesTopBelowFuelBurn : kFunctionLinesTop;
   t.functions = {{}, functionsTop};
   for (int p = 1; p <= kPlayerCount; ++p)
-    t.races[p - 1] = {playerNames[p].adjective, valid && RaceCanBuildHull(p, hull)};
+    t.races[p - 1] = {ships.playerNames[p].adjective, valid && RaceCanBuildHull(p, hull)};
   if (!valid) return t;
 
-  const HullSpec& h = hullSpecs[hull];
+  const HullSpec& h = ships.hullSpecs[hull];
   t.name = h.Name();
   t.pictureResource = h.Field(kHullPictureResource);
   t.mass = Kilotons(h.Field(kHullMass));

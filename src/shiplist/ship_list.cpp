@@ -3,22 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "shiplist/shiplist_state.h"
 #include "util/bytes.h"
 #include "util/strings.h"
 
 namespace hullcat {
-
-HullSpec* hullSpecs = nullptr;
-int16_t hullCount = 0;
-uint8_t hullClass[kMaxHulls + 1] = {};
-EngineSpec engineSpecs[kEngineCount + 1] = {};
-BeamSpec beamSpecs[kBeamCount + 1] = {};
-TorpedoSpec torpedoSpecs[kTorpedoCount + 1] = {};
-TrueHullTable trueHulls = {};
-TrueHullTable loadedTrueHulls = {};
-PlayerNames playerNames[kPlayerCount + 2];
-int16_t playerRaceMap[kPlayerCount + 2] = {};
-uint8_t hostType = kHostPlain;
 
 namespace {
 
@@ -39,7 +28,7 @@ void HullSpec::SetField(int offset, int16_t value) {
 }
 
 bool IsValidHull(int hull) {
-  return hullSpecs != nullptr && hull >= 1 && hull <= hullCount;
+  return ships.hullSpecs != nullptr && hull >= 1 && hull <= ships.hullCount;
 }
 
 std::string ComponentName(int kind, int index) {
@@ -47,17 +36,17 @@ std::string ComponentName(int kind, int index) {
   size_t length = kComponentNameLength;
   switch (kind) {
     case kComponentBeam:
-      if (index >= 1 && index <= kBeamCount) field = beamSpecs[index].raw;
+      if (index >= 1 && index <= kBeamCount) field = ships.beamSpecs[index].raw;
       break;
     case kComponentTorpedo:
-      if (index >= 1 && index <= kTorpedoCount) field = torpedoSpecs[index].raw;
+      if (index >= 1 && index <= kTorpedoCount) field = ships.torpedoSpecs[index].raw;
       break;
     case kComponentEngine:
-      if (index >= 1 && index <= kEngineCount) field = engineSpecs[index].raw;
+      if (index >= 1 && index <= kEngineCount) field = ships.engineSpecs[index].raw;
       break;
     case kComponentHull:
-      if (hullSpecs != nullptr && index >= 0 && index <= hullCount) {
-        field = hullSpecs[index].raw;
+      if (ships.hullSpecs != nullptr && index >= 0 && index <= ships.hullCount) {
+        field = ships.hullSpecs[index].raw;
         length = kHullNameLength;
       }
       break;

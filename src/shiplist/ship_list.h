@@ -88,25 +88,8 @@ struct PlayerNames {
   std::string adjective;  // at most 12
 };
 
-// hullSpecs[0..hullCount]; entry 0 is the built-in "(custom)" hull.
-extern HullSpec* hullSpecs;
-extern int16_t hullCount;
-// Armament class of hulls 1..hullCount: 0 unarmed, 1 beams only, 2 torpedo
-// launchers, 3 fighter bays.
-extern uint8_t hullClass[kMaxHulls + 1];
-
-extern EngineSpec engineSpecs[kEngineCount + 1];     // 1..9
-extern BeamSpec beamSpecs[kBeamCount + 1];           // 1..10
-extern TorpedoSpec torpedoSpecs[kTorpedoCount + 1];  // 1..10
-
-// The table the screens use, and the table as read from truehull.dat.
-extern TrueHullTable trueHulls;
-extern TrueHullTable loadedTrueHulls;
-
-extern PlayerNames playerNames[kPlayerCount + 2];  // 1..12
-extern int16_t playerRaceMap[kPlayerCount + 2];    // 1..12
-// 0 plain host, 1 SRace (friday.dat read), 2 PHost (configuration found).
-extern uint8_t hostType;
+// The ship list itself (hulls, components, truehull tables, player names) sits in
+// `ships` (shiplist_state.h).
 
 enum HostType : uint8_t { kHostPlain = 0, kHostSRace = 1, kHostPHost = 2 };
 

@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "io/data_files.h"
+#include "io/io_state.h"
 #include "io/line_reader.h"
+#include "shiplist/shiplist_state.h"
 #include "util/strings.h"
 
 namespace hullcat {
@@ -135,7 +137,7 @@ int ShortNameItemCount(int kind) {
     case kComponentEngine:
       return kEngineCount;
     case kComponentHull:
-      return HullShortNamesPresent() ? hullCount : 0;
+      return HullShortNamesPresent() ? ships.hullCount : 0;
     default:
       return 0;
   }
@@ -173,8 +175,8 @@ std::string ShortName(int kind, int index) {
 
 void ReadNamesFile(std::string_view fileName, ShortNameMarks& marks) {
   OpenDataFile(fileName, 0);
-  if (dataStream == nullptr) return;
-  ReadNames(*dataStream, marks);
+  if (io.dataStream == nullptr) return;
+  ReadNames(*io.dataStream, marks);
   FinishDataFile();
 }
 
@@ -183,7 +185,7 @@ void ReadNames(Stream& stream, ShortNameMarks& marks) {
   LineReader::Start(stream, reader);
   int section = 0;
   std::string line;
-  while (ioStatus == 0) {
+  while (io.ioStatus == 0) {
     ReadTextLine(stream, line, reader);
     TrimSpaces(line);
     if (line.empty() || line[0] == kCommentStart) continue;

@@ -45,7 +45,7 @@ struct ShortNameMarks {
   std::array<std::vector<std::string>, kComponentHull + 1> upperNames;
 };
 
-// Items of a kind: 10 beams, 10 torpedo systems, 9 engines, hullCount hulls; 0 for
+// Items of a kind: 10 beams, 10 torpedo systems, 9 engines, ships.hullCount hulls; 0 for
 // any other kind.
 int ShortNameItemCount(int kind);
 // Width of the kind's short names: 3, 3, 5 and 13; 0 for any other kind.

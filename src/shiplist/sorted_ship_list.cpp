@@ -3,11 +3,9 @@
 #include <cstring>
 
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 
 namespace hullcat {
-
-uint8_t shipList[kMaxShipListLength + 1] = {};
-int shipListCount = 0;
 
 namespace {
 
@@ -15,13 +13,13 @@ namespace {
 uint16_t SortKey(int hull, int sortMode, int otherSortField) {
   switch (sortMode) {
     case kSortByType:
-      return hullClass[hull];
+      return ships.hullClass[hull];
     case kSortByOther:
       if (otherSortField < kFirstHullNumberField || otherSortField > kLastHullNumberField ||
           otherSortField % 2 != 0) {
         return 0;
       }
-      return static_cast<uint16_t>(hullSpecs[hull].Field(otherSortField));
+      return static_cast<uint16_t>(ships.hullSpecs[hull].Field(otherSortField));
     default:
       return 0;
   }
@@ -34,41 +32,37 @@ bool HullSortsAfter(int a, int b, int sortMode, int otherSortField) {
   const uint16_t keyB = SortKey(b, sortMode, otherSortField);
   if (keyA != keyB) return keyA > keyB;
   // memcmp compares as unsigned bytes.
-  return std::memcmp(hullSpecs[a].raw + kHullName, hullSpecs[b].raw + kHullName, kHullNameLength) >
-         0;
+  return std::memcmp(ships.hullSpecs[a].raw + kHullName, ships.hullSpecs[b].raw + kHullName,
+                     kHullNameLength) > 0;
 }
 
 void InsertSorted(int hull, int sortMode, int otherSortField) {
-  if (shipListCount >= kMaxShipListLength || !IsValidHull(hull)) return;
-  int pos = shipListCount + 1;
+  if (ships.shipListCount >= kMaxShipListLength || !IsValidHull(hull)) return;
+  int pos = ships.shipListCount + 1;
   if (sortMode != kSortByHullId) {
     pos = 1;
-    while (pos <= shipListCount && HullSortsAfter(hull, shipList[pos], sortMode, otherSortField))
+    while (pos <= ships.shipListCount &&
+           HullSortsAfter(hull, ships.shipList[pos], sortMode, otherSortField))
       ++pos;
   }
-  for (int i = shipListCount; i >= pos; --i)
-    shipList[i + 1] = shipList[i];
-  shipList[pos] = static_cast<uint8_t>(hull);
-  ++shipListCount;
+  for (int i = ships.shipListCount; i >= pos; --i)
+    ships.shipList[i + 1] = ships.shipList[i];
+  ships.shipList[pos] = static_cast<uint8_t>(hull);
+  ++ships.shipListCount;
 }
 
 void BuildShipList(int raceItem, int sortMode, int otherSortField) {
-  shipListCount = 0;
+  ships.shipListCount = 0;
   if (raceItem == kAllShipsItem) {
-    for (int h = 1; h <= hullCount; ++h)
+    for (int h = 1; h <= ships.hullCount; ++h)
       InsertSorted(h, sortMode, otherSortField);
     return;
   }
   const int player = raceItem - 1;
   if (player < 1 || player > kPlayerCount) return;
-  for (int16_t hull : trueHulls[player - 1]) {
+  for (int16_t hull : ships.trueHulls[player - 1]) {
     if (hull != 0) InsertSorted(hull, sortMode, otherSortField);
   }
-}
-
-void ResetShipList() {
-  std::memset(shipList, 0, sizeof shipList);
-  shipListCount = 0;
 }
 
 }  // namespace hullcat

@@ -24,11 +24,9 @@ constexpr int kAllShipsItem = 1;
 
 constexpr int kMaxShipListLength = 200;
 
-// shipList[1..shipListCount] are hull numbers (each fits a byte, as hullCount <= 220).
-extern uint8_t shipList[kMaxShipListLength + 1];
-extern int shipListCount;
+// The list is ships.shipList[1..ships.shipListCount] (shiplist_state.h).
 
-// Empties the list and fills it for the race list item: hulls 1 to hullCount for all
+// Empties the list and fills it for the race list item: hulls 1 to ships.hullCount for all
 // ships, else the non-empty truehull slots of the player in slot order.
 // `otherSortField` is the byte offset of the hull field sort mode 4 uses.
 void BuildShipList(int raceItem, int sortMode, int otherSortField);
@@ -39,8 +37,5 @@ void InsertSorted(int hull, int sortMode, int otherSortField);
 
 // Whether hull a sorts after hull b (false when they tie completely).
 bool HullSortsAfter(int a, int b, int sortMode, int otherSortField);
-
-// Back to the empty list.
-void ResetShipList();
 
 }  // namespace hullcat

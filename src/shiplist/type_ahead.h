@@ -12,17 +12,15 @@ namespace hullcat {
 
 constexpr size_t kMaxSearchText = 50;
 
-// The type-ahead text (upper case, at most 50 characters). It keeps its value
-// between visits of the ship list screen until a new first character is typed.
-extern std::string searchText;
+// The type-ahead text is ships.searchText (shiplist_state.h).
 
 // The first position, from `start` on (1 when start is beyond the list), whose hull
-// name begins with searchText, wrapping from the end of the list to its start and
+// name begins with ships.searchText, wrapping from the end of the list to its start and
 // stopping on reaching `current` again (so `current` is tested only when it is where
-// the search starts). 0 when nothing matches, searchText is empty or the list is.
+// the search starts). 0 when nothing matches, ships.searchText is empty or the list is.
 int TypeAheadSearch(int start, int current);
 
-// A first typed character: searchText := c in upper case; then the search from
+// A first typed character: ships.searchText := c in upper case; then the search from
 // `current` on. The position found, or 0.
 int TypeAheadBegin(char c, int current);
 
@@ -33,7 +31,5 @@ int TypeAheadExtend(char c, int current);
 
 // Removes the last character; whether any text is left.
 bool TypeAheadBackspace();
-
-void ResetTypeAhead();
 
 }  // namespace hullcat

@@ -7,6 +7,7 @@
 #include "ui/event_queue.h"
 #include "ui/input_state.h"
 #include "ui/raw_reader.h"
+#include "ui/ui_state.h"
 #include "ui/window_stack.h"
 
 namespace hullcat {
@@ -17,12 +18,12 @@ namespace {
 // mode and then the palette are set first.
 void RefreshScreen() {
   HidePointer();
-  if (topWindow != nullptr) SetCapture(topWindow, nullptr);
-  if ((ShiftState() & (kShiftLeft | kShiftRight)) != 0 && activeDriver != nullptr) {
-    activeDriver->SetMode();
+  if (ui.topWindow != nullptr) SetCapture(ui.topWindow, nullptr);
+  if ((ShiftState() & (kShiftLeft | kShiftRight)) != 0 && drawing.activeDriver != nullptr) {
+    drawing.activeDriver->SetMode();
   }
   ApplyPalette();
-  RepaintStack(topWindow);
+  RepaintStack(ui.topWindow);
 }
 
 }  // namespace
@@ -33,13 +34,13 @@ void GetEvent(uint16_t flags, Event& event) {
     ShowPointer();
     if (QueuedEventCount() == 0) FlushDeferredClose();
     ReadRawEvent(event, static_cast<uint16_t>(flags | gfTicks));
-    if (event.kind == evKey && event.code == kbCtrlG && extendedUi) {
+    if (event.kind == evKey && event.code == kbCtrlG && displaySettings.extendedUi) {
       RefreshScreen();
       continue;
     }
-    if (topWindow != nullptr) {
-      if (topWindow->HandleEvent(event, 0)) continue;
-      if (topWindow != nullptr && topWindow->HandleEvent(event, 1)) continue;
+    if (ui.topWindow != nullptr) {
+      if (ui.topWindow->HandleEvent(event, 0)) continue;
+      if (ui.topWindow != nullptr && ui.topWindow->HandleEvent(event, 1)) continue;
     }
     if (event.kind == evCommand) return;
     if ((flags & gfKeys) != 0 && event.kind == evKey) return;

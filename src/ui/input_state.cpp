@@ -1,51 +1,35 @@
 #include "ui/input_state.h"
 
 #include "devices/mouse_driver.h"
+#include "ui/ui_state.h"
 
 namespace hullcat {
 
-int16_t prefixArg = kNoPrefixArg;
-int16_t doubleClickCountdown = 0;
-int16_t lastMouseX = 0, lastMouseY = 0, lastMouseButtons = 0;
-int16_t lastReleaseX = 0, lastReleaseY = 0;
-bool forceMouseEvent = false;
-bool pointerShown = false;
-bool pointerEnabled = true;
-
 int16_t TakePrefixArg() {
-  const int16_t value = prefixArg;
-  prefixArg = kNoPrefixArg;
+  const int16_t value = ui.prefixArg;
+  ui.prefixArg = kNoPrefixArg;
   return value;
 }
 
 void ResetInputState() {
-  doubleClickCountdown = 0;
-  prefixArg = kNoPrefixArg;
+  ui.doubleClickCountdown = 0;
+  ui.prefixArg = kNoPrefixArg;
 }
 
 void ForceMouseEvent() {
-  forceMouseEvent = true;
+  ui.forceMouseEvent = true;
 }
 
 void ShowPointer() {
-  if (!pointerEnabled || pointerShown) return;
-  pointerShown = true;
+  if (!ui.pointerEnabled || ui.pointerShown) return;
+  ui.pointerShown = true;
   ShowMouseCursor();
 }
 
 void HidePointer() {
-  if (!pointerShown) return;
-  pointerShown = false;
+  if (!ui.pointerShown) return;
+  ui.pointerShown = false;
   HideMouseCursor();
-}
-
-void ClearInputState() {
-  ResetInputState();
-  lastMouseX = lastMouseY = lastMouseButtons = 0;
-  lastReleaseX = lastReleaseY = 0;
-  forceMouseEvent = false;
-  pointerShown = false;
-  pointerEnabled = true;
 }
 
 }  // namespace hullcat

@@ -13,17 +13,7 @@ constexpr int16_t kNoPrefixArg = -1;
 constexpr int16_t kDoubleClickTicks = 5;
 constexpr int16_t kDoubleClickDistance = 5;
 
-extern int16_t prefixArg;  // -1 when none
-extern int16_t doubleClickCountdown;
-// The last reported mouse event (the button set without the double-click bit).
-extern int16_t lastMouseX, lastMouseY, lastMouseButtons;
-extern int16_t lastReleaseX, lastReleaseY;
-// The next raw read reports a mouse event even if nothing changed.
-extern bool forceMouseEvent;
-// The pointer is switched on by the event handling.
-extern bool pointerShown;
-// The pointer may be switched on at all (always so in this program).
-extern bool pointerEnabled;
+// The input state itself sits in `ui` (ui_state.h).
 
 // Gives the prefix argument and forgets it.
 int16_t TakePrefixArg();
@@ -34,8 +24,5 @@ void ForceMouseEvent();
 // change. Everything drawn is drawn with the pointer off.
 void ShowPointer();
 void HidePointer();
-
-// Everything as at program start (the pointer off without hiding it).
-void ClearInputState();
 
 }  // namespace hullcat

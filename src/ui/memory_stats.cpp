@@ -7,6 +7,7 @@
 #include "io/resource_cache.h"
 #include "platform/host/stack_space.h"
 #include "ui/input_state.h"
+#include "ui/ui_state.h"
 #include "ui/window_stack.h"
 #include "util/strings.h"
 
@@ -42,7 +43,7 @@ std::string MemoryStatsLine(int which) {
 }
 
 void ShowMemoryStats(const Event& mouse, int which) {
-  if (topWindow != nullptr) SetCapture(topWindow, nullptr);
+  if (ui.topWindow != nullptr) SetCapture(ui.topWindow, nullptr);
   const std::string line = MemoryStatsLine(which);
   HidePointer();
   ShowHint(mouse.arg, mouse.code, line);

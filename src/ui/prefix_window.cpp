@@ -2,11 +2,12 @@
 
 #include "graphics/draw_state.h"
 #include "graphics/drawing.h"
+#include "graphics/graphics_mode.h"
 #include "graphics/text.h"
 #include "ui/event_queue.h"
 #include "ui/input_state.h"
+#include "ui/ui_state.h"
 #include "ui/window_stack.h"
-#include "util/program_settings.h"
 #include "util/strings.h"
 
 namespace hullcat {
@@ -27,9 +28,9 @@ int32_t Apply(int32_t first, char op, int32_t second) {
 // Closes the prefix window (repainting beneath it) and keeps the prefix argument,
 // which closing a window would otherwise drop.
 void ClosePrefixWindow() {
-  const int16_t kept = prefixArg;
+  const int16_t kept = ui.prefixArg;
   CloseWindow(cwRepaint);
-  prefixArg = kept;
+  ui.prefixArg = kept;
 }
 
 }  // namespace
@@ -50,13 +51,13 @@ std::string PrefixText(int16_t value, int16_t first, char op, int16_t second) {
 
 void PrefixWindow::Draw() {
   pen.currentFont = kFixedFont;
-  const std::string text = PrefixText(prefixArg, firstOperand, op, secondOperand);
+  const std::string text = PrefixText(ui.prefixArg, firstOperand, op, secondOperand);
   const int half = TextWidth(text) / 2;
   left = static_cast<int16_t>(kScreenCenterLeft - half);
   right = static_cast<int16_t>(kScreenCenterRight + half);
   top = kPrefixWindowTop;
   bottom = kPrefixWindowBottom;
-  if (optForce256) {
+  if (Uses256Colors()) {
     SetFillPattern(kSolidPattern);
     pen.drawColor = kBackground256;
     FillRectPattern(left, top, right, bottom, kBackground256);
@@ -80,13 +81,13 @@ bool PrefixWindow::HandleEvent(const Event& event, int) {
   const int16_t digit = DigitValue(event.code);
   if (digit >= 0) {
     if (op == 0) {
-      if (prefixArg <= 999) prefixArg = static_cast<int16_t>(prefixArg * 10 + digit);
+      if (ui.prefixArg <= 999) ui.prefixArg = static_cast<int16_t>(ui.prefixArg * 10 + digit);
     } else {
       const int32_t second = secondOperand * 10 + digit;
       const int32_t result = Apply(firstOperand, op, second);
       if (result <= kMaxPrefixArg) {
         secondOperand = static_cast<int16_t>(second);
-        prefixArg = static_cast<int16_t>(result);
+        ui.prefixArg = static_cast<int16_t>(result);
       }
     }
     DrawView(this);
@@ -97,18 +98,18 @@ bool PrefixWindow::HandleEvent(const Event& event, int) {
     case kbBackspace:
       if (op != 0) {
         if (secondOperand == 0) {
-          prefixArg = firstOperand;
+          ui.prefixArg = firstOperand;
           op = 0;
         } else {
           secondOperand = static_cast<int16_t>(secondOperand / 10);
-          prefixArg = secondOperand == 0
-                          ? firstOperand
-                          : static_cast<int16_t>(Apply(firstOperand, op, secondOperand));
+          ui.prefixArg = secondOperand == 0
+                             ? firstOperand
+                             : static_cast<int16_t>(Apply(firstOperand, op, secondOperand));
         }
       } else {
-        prefixArg = static_cast<int16_t>(prefixArg / 10);
-        if (prefixArg == 0) {
-          prefixArg = kNoPrefixArg;
+        ui.prefixArg = static_cast<int16_t>(ui.prefixArg / 10);
+        if (ui.prefixArg == 0) {
+          ui.prefixArg = kNoPrefixArg;
           ClosePrefixWindow();
           return true;
         }
@@ -116,12 +117,12 @@ bool PrefixWindow::HandleEvent(const Event& event, int) {
       RepaintBeneath(this);
       return true;
     case kbEsc:
-      prefixArg = kNoPrefixArg;
+      ui.prefixArg = kNoPrefixArg;
       ClosePrefixWindow();
       return true;
     case '*':
     case '/':
-      firstOperand = prefixArg;
+      firstOperand = ui.prefixArg;
       secondOperand = 0;
       op = static_cast<char>(event.code);
       RepaintBeneath(this);
@@ -136,11 +137,11 @@ bool PrefixWindow::HandleEvent(const Event& event, int) {
 }
 
 void StartPrefix(int16_t digit) {
-  prefixArg = digit;
+  ui.prefixArg = digit;
   auto* window = new PrefixWindow();
   if (window == nullptr) return;
   OpenWindow(window, true);
-  prefixArg = digit;
+  ui.prefixArg = digit;
 }
 
 }  // namespace hullcat

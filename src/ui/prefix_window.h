@@ -40,7 +40,7 @@ class PrefixWindow : public Window {
 // operator and the second operand when it is above 0; at most 31 characters.
 std::string PrefixText(int16_t value, int16_t firstOperand, char op, int16_t secondOperand);
 
-// prefixArg := digit, and the prefix window is opened with drawing.
+// ui.prefixArg := digit, and the prefix window is opened with drawing.
 void StartPrefix(int16_t digit);
 
 }  // namespace hullcat

@@ -7,6 +7,7 @@
 #include "ui/event_queue.h"
 #include "ui/input_state.h"
 #include "ui/memory_stats.h"
+#include "ui/ui_state.h"
 
 namespace hullcat {
 
@@ -58,35 +59,35 @@ void ReadRawEvent(Event& event, uint16_t flags) {
     }
 
     if (buttons != 0) {
-      buttons = static_cast<int16_t>(buttons | lastMouseButtons);
-    } else if (lastMouseButtons != 0) {
-      if (doubleClickCountdown != 0 && IsNear(event.arg, lastReleaseX) &&
-          IsNear(event.code, lastReleaseY)) {
+      buttons = static_cast<int16_t>(buttons | ui.lastMouseButtons);
+    } else if (ui.lastMouseButtons != 0) {
+      if (ui.doubleClickCountdown != 0 && IsNear(event.arg, ui.lastReleaseX) &&
+          IsNear(event.code, ui.lastReleaseY)) {
         buttons = static_cast<int16_t>(buttons | mbDoubleClick);
-        doubleClickCountdown = 0;
+        ui.doubleClickCountdown = 0;
       } else {
-        doubleClickCountdown = kDoubleClickTicks;
+        ui.doubleClickCountdown = kDoubleClickTicks;
       }
-      lastReleaseX = event.arg;
-      lastReleaseY = event.code;
+      ui.lastReleaseX = event.arg;
+      ui.lastReleaseY = event.code;
     }
     event.extra = buttons;
 
-    if (event.arg != lastMouseX || event.code != lastMouseY || buttons != lastMouseButtons ||
-        forceMouseEvent) {
-      forceMouseEvent = false;
-      lastMouseX = event.arg;
-      lastMouseY = event.code;
-      lastMouseButtons = static_cast<int16_t>(buttons & ~mbDoubleClick);
+    if (event.arg != ui.lastMouseX || event.code != ui.lastMouseY ||
+        buttons != ui.lastMouseButtons || ui.forceMouseEvent) {
+      ui.forceMouseEvent = false;
+      ui.lastMouseX = event.arg;
+      ui.lastMouseY = event.code;
+      ui.lastMouseButtons = static_cast<int16_t>(buttons & ~mbDoubleClick);
       event.kind = evMouse;
-      if ((buttons & mbDoubleClick) != 0) forceMouseEvent = true;
+      if ((buttons & mbDoubleClick) != 0) ui.forceMouseEvent = true;
       return;
     }
 
     const auto tick = static_cast<uint8_t>(BiosTicks());
     if (tick != lastTick) {
       lastTick = tick;
-      if (doubleClickCountdown != 0) --doubleClickCountdown;
+      if (ui.doubleClickCountdown != 0) --ui.doubleClickCountdown;
       if ((flags & gfTicks) != 0) {
         event.kind = evTick;
         return;

@@ -2,16 +2,15 @@
 
 #include "ui/dialogs/choice_list.h"
 #include "ui/event_queue.h"
-#include "ui/input_state.h"
-#include "ui/window_stack.h"
 
 namespace hullcat {
+
+UiState ui;
 
 void ResetUiState() {
   ClearPendingChoices();
   ClearEventQueue();
-  ClearInputState();
-  ClearWindowStack();
+  ui = {};
 }
 
 }  // namespace hullcat

@@ -5,20 +5,19 @@
 #include "graphics/viewport.h"
 #include "ui/input_state.h"
 #include "ui/pass_window.h"
+#include "ui/ui_state.h"
 
 namespace hullcat {
-
-Window* topWindow = nullptr;
-bool deferredClose = false;
 
 namespace {
 
 // Ends a pending lazy close: without repaint when `coverer` covers the pass
 // window's whole rectangle, else with it.
 void ClosePendingDeferred(const View* coverer) {
-  if (!deferredClose) return;
-  deferredClose = false;
-  const bool covered = coverer != nullptr && topWindow != nullptr && Covers(coverer, topWindow);
+  if (!ui.deferredClose) return;
+  ui.deferredClose = false;
+  const bool covered =
+      coverer != nullptr && ui.topWindow != nullptr && Covers(coverer, ui.topWindow);
   CloseWindow(covered ? 0 : cwRepaint);
 }
 
@@ -27,8 +26,8 @@ void ClosePendingDeferred(const View* coverer) {
 void OpenWindow(Window* window, bool draw) {
   if (window == nullptr) return;
   ClosePendingDeferred(window);
-  window->below = topWindow;
-  topWindow = window;
+  window->below = ui.topWindow;
+  ui.topWindow = window;
   window->SetState(sfVisible, true);
   if (draw) DrawView(window);
   ForceMouseEvent();
@@ -36,19 +35,20 @@ void OpenWindow(Window* window, bool draw) {
 }
 
 void CloseWindow(uint16_t flags) {
-  if (deferredClose) ClosePendingDeferred(topWindow != nullptr ? topWindow->below : nullptr);
-  if (topWindow == nullptr) {
+  if (ui.deferredClose)
+    ClosePendingDeferred(ui.topWindow != nullptr ? ui.topWindow->below : nullptr);
+  if (ui.topWindow == nullptr) {
     ResetInputState();
     return;
   }
-  Window* const window = topWindow;
-  topWindow = window->below;
+  Window* const window = ui.topWindow;
+  ui.topWindow = window->below;
   window->below = nullptr;
   window->SetState(sfVisible, false);
-  if ((flags & cwRepaint) != 0 && topWindow != nullptr) {
+  if ((flags & cwRepaint) != 0 && ui.topWindow != nullptr) {
     SetClip(window->left, window->top, window->right, window->bottom);
     HidePointer();
-    RepaintStack(topWindow);
+    RepaintStack(ui.topWindow);
     ResetClip();
   }
   if ((flags & cwKeep) == 0) delete window;
@@ -57,27 +57,28 @@ void CloseWindow(uint16_t flags) {
 }
 
 void CloseWindowDeferred() {
-  if (deferredClose) ClosePendingDeferred(topWindow != nullptr ? topWindow->below : nullptr);
-  if (topWindow == nullptr) return;
-  Window* const old = topWindow;
+  if (ui.deferredClose)
+    ClosePendingDeferred(ui.topWindow != nullptr ? ui.topWindow->below : nullptr);
+  if (ui.topWindow == nullptr) return;
+  Window* const old = ui.topWindow;
   auto* pass = new PassWindow(old->left, old->top, old->right, old->bottom, 0);
   CloseWindow(cwKeep);
   if (pass != nullptr) {
     OpenWindow(pass, false);
-    deferredClose = true;
-  } else if (topWindow != nullptr) {
+    ui.deferredClose = true;
+  } else if (ui.topWindow != nullptr) {
     // No memory for the stand-in: close the plain way.
     SetClip(old->left, old->top, old->right, old->bottom);
     HidePointer();
-    RepaintStack(topWindow);
+    RepaintStack(ui.topWindow);
     ResetClip();
   }
   delete old;
 }
 
 void FlushDeferredClose() {
-  if (!deferredClose) return;
-  deferredClose = false;
+  if (!ui.deferredClose) return;
+  ui.deferredClose = false;
   CloseWindow(cwRepaint);
 }
 
@@ -121,21 +122,16 @@ void RepaintBeneath(Window* window) {
 
 int WindowCount() {
   int count = 0;
-  for (Window* w = topWindow; w != nullptr; w = w->below)
+  for (Window* w = ui.topWindow; w != nullptr; w = w->below)
     ++count;
   return count;
 }
 
 void CloseAllWindows() {
   FlushDeferredClose();
-  while (topWindow != nullptr)
+  while (ui.topWindow != nullptr)
     CloseWindow(0);
   HidePointer();
-}
-
-void ClearWindowStack() {
-  topWindow = nullptr;
-  deferredClose = false;
 }
 
 }  // namespace hullcat

@@ -19,9 +19,7 @@
 
 namespace hullcat {
 
-extern Window* topWindow;
-// The top window is a pass window standing in for a lazily closed window.
-extern bool deferredClose;
+// The top window and the lazy close sit in `ui` (ui_state.h).
 
 // CloseWindow flags.
 constexpr uint16_t cwRepaint = 1;  // repaint what the window covered
@@ -43,8 +41,5 @@ int WindowCount();
 // The end of graphics: a pending lazy close, then every window closed (and deleted),
 // then the pointer off.
 void CloseAllWindows();
-
-// Forgets every window on the stack without deleting any.
-void ClearWindowStack();
 
 }  // namespace hullcat

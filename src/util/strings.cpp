@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "util/builtin_settings.h"
+#include "util/program_settings.h"
 
 namespace hullcat {
 
@@ -121,7 +122,7 @@ std::string IntToString(int32_t value) {
 
 std::string FormatNumber(int32_t value) {
   std::string t = IntToString(value);
-  if ((optionBits & kOptionNoThousandsSeparators) != 0) return t;
+  if ((settings.optionBits & kOptionNoThousandsSeparators) != 0) return t;
   // Groups of three digits from the right; a leading minus sign is not a digit.
   size_t digitsStart = (!t.empty() && t[0] == '-') ? 1 : 0;
   std::string out = t.substr(0, digitsStart);

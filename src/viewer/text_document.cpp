@@ -1,5 +1,6 @@
 #include "viewer/text_document.h"
 
+#include "io/io_state.h"
 #include "io/line_reader.h"
 #include "io/memory.h"
 #include "io/memory_guard.h"
@@ -68,7 +69,7 @@ LoadStop TextDocument::Load(Stream& stream) {
   LineReader::Start(stream, reader);
   LoadStop stop = kLoadGoOn;
   std::string line;
-  while (ioStatus == 0 && stop == kLoadGoOn) {
+  while (io.ioStatus == 0 && stop == kLoadGoOn) {
     ReadLine(stream, line, reader, kFormFeed);
     ExpandTabs(line);
     stop = AddLine(line);

@@ -5,6 +5,7 @@
 #include "graphics/draw_state.h"
 #include "graphics/drawing.h"
 #include "graphics/frames.h"
+#include "graphics/graphics_mode.h"
 #include "graphics/text.h"
 #include "ui/group.h"
 #include "ui/input_state.h"
@@ -12,7 +13,6 @@
 #include "ui/widgets/digit_trigger.h"
 #include "ui/widgets/key_table.h"
 #include "ui/widgets/scroll_band.h"
-#include "util/program_settings.h"
 #include "viewer/text_search.h"
 
 namespace hullcat {
@@ -136,7 +136,7 @@ void TextViewWindow::ScrollTo(int column, int line) {
   if (line <= 0) line = 1;
   column = std::clamp(column, 0, kMaxLeftColumn);
   if (column == leftColumn && line == topLine) return;
-  if (column == leftColumn && !optForce256 && (line == topLine + 1 || line == topLine - 1)) {
+  if (column == leftColumn && !Uses256Colors() && (line == topLine + 1 || line == topLine - 1)) {
     ScrollBandByOne(line);
     return;
   }

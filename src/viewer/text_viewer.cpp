@@ -3,6 +3,7 @@
 #include <string>
 
 #include "io/data_files.h"
+#include "io/io_state.h"
 #include "io/memory_guard.h"
 #include "platform/host/dos_files.h"
 #include "ui/dialogs/input_box.h"
@@ -31,7 +32,7 @@ class OpenedText {
   explicit OpenedText(std::string_view path) {
     if (!HasDirectory(path)) {
       OpenDataFile(path, 0);
-      stream_ = dataStream;
+      stream_ = io.dataStream;
       isDataFile_ = stream_ != nullptr;
     }
     if (stream_ == nullptr) stream_ = OpenFileStream(path, platform::kOpenReadOnly);
@@ -91,12 +92,12 @@ struct FoundMatch {
 // first from the top line, or, searching again for the text just found, the next
 // after the line found.
 void Search(TextDocument& document, const TextViewWindow& window, FoundMatch& found) {
-  if (!InputBox(viewerSearchText, kMaxViewerSearchLength, "Search",
+  if (!InputBox(viewer.viewerSearchText, kMaxViewerSearchLength, "Search",
                 "Enter Search Text:", kSearchBoxWidth, 0) ||
-      viewerSearchText.empty()) {
+      viewer.viewerSearchText.empty()) {
     return;
   }
-  const std::string key = UpperCaseText(CutString(viewerSearchText, kMaxSearchKeyLength));
+  const std::string key = UpperCaseText(CutString(viewer.viewerSearchText, kMaxSearchKeyLength));
   const bool again = found.line != 0 && key == found.key;
   const int line = again ? MarkMatchesAfter(document, key, found.line)
                          : MarkMatches(document, key, window.topLine);
@@ -133,7 +134,7 @@ TextViewWindow* OpenTextViewer(std::string_view path, TextDocument& document) {
   if (!document.Allocate()) return nullptr;
   // The window is made before the lines take what memory there is, so that a text
   // too big for the memory can still be shown as far as it was read.
-  auto* window = MakeTextViewWindow(document, viewerSearchText);
+  auto* window = MakeTextViewWindow(document, viewer.viewerSearchText);
   if (window == nullptr) {
     ShowOutOfMemory();
     return nullptr;

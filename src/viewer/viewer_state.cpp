@@ -2,10 +2,10 @@
 
 namespace hullcat {
 
-std::string viewerSearchText;
+ViewerState viewer;
 
 void ResetViewerState() {
-  viewerSearchText.clear();
+  viewer = {};
 }
 
 }  // namespace hullcat

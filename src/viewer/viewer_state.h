@@ -9,7 +9,12 @@ namespace hullcat {
 
 constexpr size_t kMaxViewerSearchLength = 78;
 
-extern std::string viewerSearchText;
+// `viewer = {}` is the state at the start of the program: no search text.
+struct ViewerState {
+  std::string viewerSearchText;
+};
+
+extern ViewerState viewer;
 
 void ResetViewerState();
 

@@ -13,6 +13,7 @@
 #include "config/option_assign.h"
 #include "config/option_table.h"
 #include "io/byte_stream.h"
+#include "io/io_state.h"
 #include "io/resource_catalogue.h"
 #include "shiplist/ship_list.h"
 #include "shiplist/shiplist_state.h"
@@ -60,11 +61,11 @@ class HostConfig : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset();
-    gameDirectory = game_.path();
+    settings.gameDirectory = game_.path();
     resources_.Install({{kResourcePHostDefaults, TestDefaults()}});
     for (int p = 0; p < kPlayerCount; ++p) {
       for (int s = 0; s < kTrueHullSlots; ++s) {
-        loadedTrueHulls[p][s] = static_cast<int16_t>(100 * (p + 1) + s);
+        ships.loadedTrueHulls[p][s] = static_cast<int16_t>(100 * (p + 1) + s);
       }
     }
   }
@@ -150,7 +151,7 @@ TEST_F(HostConfig, ValuesFromLines) {
          "ExperienceLevelNames = \tRecruit, Elite \t\n");
   EXPECT_EQ(Read(), "");
   ASSERT_TRUE(PHostConfigPresent());
-  EXPECT_EQ(hostType, kHostPHost);
+  EXPECT_EQ(ships.hostType, kHostPHost);
 
   struct Case {
     const char* option;
@@ -192,10 +193,10 @@ TEST_F(HostConfig, ValuesFromLines) {
     EXPECT_EQ(OptionValue(c.option, c.player), c.value) << c.option << " " << c.player;
   }
   // Tritanium, duranium, molybdenum of the cost lists.
-  uint8_t* starbase = phostConfig + 1098;
+  uint8_t* starbase = config.phostConfig + 1098;
   EXPECT_EQ(ReadI16(starbase + 10 * 10 + 2), 402);
   EXPECT_EQ(ReadI16(starbase + 10 * 10 + 8), 0);
-  uint8_t* fighters = phostConfig + 1318;
+  uint8_t* fighters = config.phostConfig + 1318;
   EXPECT_EQ(ReadI16(fighters + 2), 3);
   EXPECT_EQ(ReadI16(fighters + 4), 3);
   EXPECT_EQ(ReadI16(fighters + 6), 3);
@@ -273,7 +274,7 @@ TEST_F(HostConfig, ShortConfigurationWarning) {
   // Unknown names and rejected values do not count.
   Config(Filler(68) + "RecycleRate = 50\nNoSuchOption = 1\nRecycleRate = $5\n");
   EXPECT_EQ(Read(), warning);
-  EXPECT_EQ(hostType, kHostPHost);
+  EXPECT_EQ(ships.hostType, kHostPHost);
   EXPECT_EQ(OptionValue("recyclerate"), 50);  // the values are used all the same
 
   Config(Filler(70));
@@ -285,10 +286,10 @@ TEST_F(HostConfig, ShortConfigurationWarning) {
 TEST_F(HostConfig, StandardOptionsOnly) {
   for (uint8_t before : {kHostPlain, kHostSRace, kHostPHost}) {
     Config("RecycleRate = 40\nGroundKillFactor = 2\n%phost\nSensorRange = 99\n");
-    hostType = before;
+    ships.hostType = before;
     EXPECT_EQ(Read(true, "y"), "");
     EXPECT_FALSE(PHostConfigPresent());
-    EXPECT_EQ(hostType, before == kHostPHost ? uint8_t{kHostPlain} : before);
+    EXPECT_EQ(ships.hostType, before == kHostPHost ? uint8_t{kHostPlain} : before);
     EXPECT_EQ(OptionValue("recyclerate"), 40);
     EXPECT_EQ(OptionValue("groundkillfactor", 11), 2);
     EXPECT_EQ(OptionValue("sensorrange"), 99);
@@ -297,10 +298,10 @@ TEST_F(HostConfig, StandardOptionsOnly) {
 }
 
 TEST_F(HostConfig, NoConfigurationFiles) {
-  hostType = kHostSRace;
+  ships.hostType = kHostSRace;
   EXPECT_EQ(Read(), "");
   EXPECT_FALSE(PHostConfigPresent());
-  EXPECT_EQ(hostType, kHostSRace);
+  EXPECT_EQ(ships.hostType, kHostSRace);
 }
 
 TEST_F(HostConfig, SRaceFileQuestion) {
@@ -325,13 +326,13 @@ TEST_F(HostConfig, SRaceFileQuestion) {
     Config(Filler(70));
     game_.Write("friday.dat", std::string(22, '\1'));
     game_.Write("race.nm", "names");
-    hostType = kHostSRace;
+    ships.hostType = kHostSRace;
     std::string out = Read(c.interactive, c.keys);
     EXPECT_EQ(out, c.interactive ? question + c.answer : "") << c.keys;
     EXPECT_EQ(!game_.Exists("friday.dat"), c.deleted) << c.keys;
     EXPECT_TRUE(game_.Exists("pconfig.src"));
     EXPECT_TRUE(game_.Exists("race.nm"));
-    EXPECT_EQ(hostType, kHostPHost) << c.keys;
+    EXPECT_EQ(ships.hostType, kHostPHost) << c.keys;
   }
 }
 
@@ -340,7 +341,7 @@ TEST_F(HostConfig, SRaceFileQuestion) {
 TEST_F(HostConfig, AFailedDeletionOfTheSRaceFileIsReported) {
   Config(Filler(70));
   game_.Write("friday.dat", std::string(22, '\1'));
-  hostType = kHostSRace;
+  ships.hostType = kHostSRace;
   const test::InjectedFault fault(platform::FaultKind::kDelete, 1);
   const std::string out = Read(true, "y");
   EXPECT_NE(out.find("Delete the SRace file? (Y/N) Y\nWarning: Can't delete the SRace file, "
@@ -348,13 +349,13 @@ TEST_F(HostConfig, AFailedDeletionOfTheSRaceFileIsReported) {
             std::string::npos)
       << out;
   EXPECT_TRUE(game_.Exists("friday.dat"));
-  EXPECT_EQ(hostType, kHostPHost);
+  EXPECT_EQ(ships.hostType, kHostPHost);
 }
 
 TEST_F(HostConfig, ShortConfigurationWarningTakesThePlaceOfTheQuestion) {
   Config(Filler(10));
   game_.Write("friday.dat", std::string(22, '\1'));
-  hostType = kHostSRace;
+  ships.hostType = kHostSRace;
   std::string out = Read(true, "y");
   EXPECT_NE(out.find("I could only identify 10 lines."), std::string::npos) << out;
   EXPECT_EQ(out.find("Delete the SRace file?"), std::string::npos) << out;
@@ -370,8 +371,8 @@ TEST_F(HostConfig, ALongGameDirectoryKeepsItsWholeNames) {
   test::WriteFileBytes(dir + "pconfig.src", Filler(69) + "TerraformRate = 7\n");
   test::WriteFileBytes(dir + "pconfig.s", Filler(69) + "TerraformRate = 3\n");
   test::WriteFileBytes(dir + "friday.dat", std::string(22, '\1'));
-  gameDirectory = dir;
-  hostType = kHostSRace;
+  settings.gameDirectory = dir;
+  ships.hostType = kHostSRace;
   const std::string out = Read(true, "y");
   EXPECT_NE(out.find("Delete the SRace file?"), std::string::npos) << out;
   EXPECT_EQ(OptionValue("terraformrate"), 7);
@@ -417,7 +418,7 @@ TEST_F(HostConfig, FillIns) {
 TEST_F(HostConfig, TrueHullMapping) {
   struct Case {
     std::string lines;
-    std::vector<int> rows;  // the loadedTrueHulls row each player gets
+    std::vector<int> rows;  // the ships.loadedTrueHulls row each player gets
   };
   for (const Case& c : std::vector<Case>{
            {"MapTruehullByPlayerRace = Yes\nPlayerRace = 2,2,3,4,5,6,7,8,9,10,11",
@@ -428,16 +429,17 @@ TEST_F(HostConfig, TrueHullMapping) {
            {"MapTruehullByPlayerRace = No\nPlayerRace = 2,2,3",
             {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
        }) {
-    trueHulls = {};
+    ships.trueHulls = {};
     Config(Filler(70) + c.lines + "\n");
     Read(false);
     for (int p = 1; p <= kPlayerCount; ++p) {
-      EXPECT_EQ(trueHulls[p - 1], loadedTrueHulls[c.rows[p - 1] - 1]) << c.lines << " player " << p;
+      EXPECT_EQ(ships.trueHulls[p - 1], ships.loadedTrueHulls[c.rows[p - 1] - 1])
+          << c.lines << " player " << p;
     }
   }
-  EXPECT_EQ(playerRaceMap[1], 2);
-  EXPECT_EQ(playerRaceMap[3], 3);
-  EXPECT_EQ(playerRaceMap[11], 3);
+  EXPECT_EQ(ships.playerRaceMap[1], 2);
+  EXPECT_EQ(ships.playerRaceMap[3], 3);
+  EXPECT_EQ(ships.playerRaceMap[11], 3);
 }
 
 TEST_F(HostConfig, ExperienceLevelsAreCappedAtTen) {
@@ -461,7 +463,7 @@ TEST_F(HostConfig, MissingOrShortDefaultsResourceGivesZeros) {
     EXPECT_EQ(OptionValue("bayrechargerate", 11), 0) << size;
     EXPECT_EQ(OptionValue("maximumwebminefieldradius"), 0) << size;
     EXPECT_EQ(OptionText("buildqueue"), "") << size;
-    EXPECT_EQ(theResources->status, kStreamOk) << size;
+    EXPECT_EQ(io.theResources->status, kStreamOk) << size;
   }
 }
 
@@ -484,14 +486,14 @@ TEST_F(HostConfig, ExplicitFlagTableMatchesTheOptionTable) {
   }
   // Both names of an alias pair set the one flag.
   for (const char* line : {"racetaxrate=1", "colonisttaxrate=1"}) {
-    explicitOptions = 0;
+    config.explicitOptions = 0;
     AssignOption(line);
-    EXPECT_EQ(explicitOptions, kSetColonistTaxRate) << line;
+    EXPECT_EQ(config.explicitOptions, kSetColonistTaxRate) << line;
   }
   AllocatePHostStores();
-  explicitOptions = 0;
+  config.explicitOptions = 0;
   AssignOption("cpenablerumor=no");
-  EXPECT_EQ(explicitOptions, kSetAllowAnonymousMessages);
+  EXPECT_EQ(config.explicitOptions, kSetAllowAnonymousMessages);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "config/config_state.h"
 #include "config/find_option.h"
 #include "config/host_stores.h"
 #include "config/option_table.h"
@@ -115,8 +116,8 @@ TEST(HostStores, DefaultsAndQueries) {
 
   AllocatePHostStores();
   auto setQueue = [](const std::string& text) {
-    phostConfig[kBuildQueueOffset] = static_cast<uint8_t>(text.size());
-    std::copy(text.begin(), text.end(), phostConfig + kBuildQueueOffset + 1);
+    config.phostConfig[kBuildQueueOffset] = static_cast<uint8_t>(text.size());
+    std::copy(text.begin(), text.end(), config.phostConfig + kBuildQueueOffset + 1);
   };
   setQueue("pbp2");
   EXPECT_TRUE(UsesPbpBuildQueue());
@@ -124,9 +125,9 @@ TEST(HostStores, DefaultsAndQueries) {
   EXPECT_FALSE(UsesPbpBuildQueue());
   EXPECT_EQ(OptionText("buildqueue"), "PAL");
   EXPECT_FALSE(HasFuelUsagePerTurnOrFight());
-  phostConfig[1092] = 1;
+  config.phostConfig[1092] = 1;
   EXPECT_TRUE(HasFuelUsagePerTurnOrFight());
-  combatConfig[2 * kCombatRecordSize + 46] = 7;  // standoffdistance of player 3
+  config.combatConfig[2 * kCombatRecordSize + 46] = 7;  // standoffdistance of player 3
   EXPECT_EQ(OptionValue("standoffdistance", 3), 7);
   ReleasePHostStores();
   EXPECT_EQ(OptionValue("standoffdistance", 3), std::nullopt);

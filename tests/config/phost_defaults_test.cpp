@@ -11,6 +11,7 @@
 #include "io/resource_file.h"
 #include "platform/host/dos_files.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "support/resource_fixture.h"
 #include "support/test_exit.h"
 #include "util/bytes.h"
@@ -55,15 +56,15 @@ TEST(PHostDefaults, SourceReadsAsAGameConfiguration) {
   test::ResourceState resources;
   test::ScratchDir game;
   game.Write("pconfig.src", text);
-  gameDirectory = game.path();
-  hostType = kHostPlain;  // no SRace file was read
+  settings.gameDirectory = game.path();
+  ships.hostType = kHostPlain;  // no SRace file was read
   EXPECT_EQ(test::CaptureStdout([] { ReadHostConfiguration(true); }), "");
   EXPECT_TRUE(PHostConfigPresent());
-  EXPECT_EQ(hostType, kHostPHost);
+  EXPECT_EQ(ships.hostType, kHostPHost);
   EXPECT_EQ(OptionValue("pbpcostper100kt"), 200);
   ReleasePHostStores();
   ResetHostTable();
-  hostType = kHostPlain;
+  ships.hostType = kHostPlain;
 }
 
 TEST(PHostDefaults, BuiltResource) {

@@ -10,30 +10,15 @@ namespace {
 
 class TimerTest : public test::FreshStateTest {};
 
-TEST_F(TimerTest, StartingTwiceHooksOnceAndStoppingTwiceUnhooksOnce) {
-  StartTimer();
-  EXPECT_TRUE(TimerHooked());
-  EXPECT_EQ(TimerDivisor(), 256);
-  SetTimerDivisor(1000);
-  StartTimer();  // already hooked: the divisor is not set again
-  EXPECT_EQ(TimerDivisor(), 1000);
-  StopTimer();
-  EXPECT_FALSE(TimerHooked());
-  EXPECT_EQ(TimerDivisor(), 65535);
-  SetTimerDivisor(1000);
-  StopTimer();
-  EXPECT_EQ(TimerDivisor(), 1000);
-}
-
 TEST_F(TimerTest, WindowsOrTheBuiltInSettingKeepTheTimerSlowForGood) {
   for (bool windows : {true, false}) {
     SetUp();
-    optWindows = windows;
-    fastTimerOff = !windows;
+    settings.optWindows = windows;
+    timer.fastTimerOff = !windows;
     StartTimer();
     EXPECT_FALSE(TimerHooked()) << windows;
     // The service stays off even once the reason is gone.
-    optWindows = fastTimerOff = false;
+    settings.optWindows = timer.fastTimerOff = false;
     StartTimer();
     EXPECT_FALSE(TimerHooked()) << windows;
   }

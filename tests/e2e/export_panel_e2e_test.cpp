@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "config/config_state.h"
 #include "e2e/hullcat_e2e.h"
 #include "support/csv_records.h"
 #include "support/traced_text.h"

@@ -16,9 +16,10 @@ TEST(FaultInjectionE2e, AMalformedSettingStopsTheProgram) {
     options.env = {{"HULLCAT_FAIL", value}};
     const RunResult r = RunHullcat({"/t"}, options);
     EXPECT_EQ(r.exitCode, 1) << value;
-    EXPECT_EQ(r.out, "HULLCAT_FAIL must be alloc:N, read:N, open:N, delete:N (N from 1) or "
-                     "count, separated by commas, not '" +
-                         std::string(value) + "'.\n")
+    EXPECT_EQ(r.out,
+              "HULLCAT_FAIL must be alloc:N, read:N, open:N, delete:N (N from 1) or "
+              "count, separated by commas, not '" +
+                  std::string(value) + "'.\n")
         << value;
   }
 }

@@ -95,7 +95,7 @@ TEST_F(BitmapFontTest, BackgroundBoxIsExactlyAsWideAsTheText) {
 TEST_F(BitmapFontTest, TheBackgroundFillsTheTextBoxWhereNoGlyphPixelIs) {
   // The same text drawn without a background shows the glyph and accent pixels;
   // with one, every other pixel of the box from x to the end of the text, cut to the
-  // surface and (with clipText) to the clip, is the background and nothing outside.
+  // surface and (with pen.clipText) to the clip, is the background and nothing outside.
   struct Case {
     const char* what;
     int x, y;

@@ -64,7 +64,7 @@ GraphicsDriver* MakeEngine(const EngineKind& kind) {
   platform::SetModeChangeHook(nullptr);
   kind.configure();
   if (!kind.colors256) return Vga16Driver::Create(platform::kBiosModeVga16);
-  return VesaDriver::Create(vesaModeRecord);
+  return VesaDriver::Create(vesa.vesaModeRecord);
 }
 
 int RowsOf(const EngineKind& kind) {
@@ -342,12 +342,12 @@ BitmapFont* TestFont(bool colors256) {
 class DisplayEngines : public ::testing::Test {
  protected:
   void TearDown() override {
-    activeDriver = nullptr;
+    drawing.activeDriver = nullptr;
     ClearFonts();
     pen.pictureColorBase = 0;
     platform::BiosSetMode(platform::kBiosModeText);
     VbeConfiguration() = {};
-    currentBank = secondaryBank = 0;
+    vesa.currentBank = vesa.secondaryBank = 0;
   }
 };
 
@@ -598,7 +598,7 @@ TEST_F(DisplayEngines, VesaGlyphBytesAcrossTheWindowEndOfAnotherRowLayout) {
   // Rows that start 4 bytes past a multiple of 8: the byte of pixels 65,532 to
   // 65,539 of the linear memory lies in two banks and goes pixel by pixel.
   VbeConfiguration() = {};
-  VesaModeRecord record = vesaModeRecord;
+  VesaModeRecord record = vesa.vesaModeRecord;
   record.rowAddress = [](int y) { return static_cast<uint32_t>(y) * 640 + 4; };
   std::unique_ptr<GraphicsDriver> engine(VesaDriver::Create(record));
   ASSERT_NE(engine, nullptr);
@@ -617,9 +617,9 @@ TEST_F(DisplayEngines, VesaGlyphBytesAcrossTheWindowEndOfAnotherRowLayout) {
 TEST_F(DisplayEngines, BanksMoveTheWindowInGranularityUnitsAndOnlyWhenNeeded) {
   std::unique_ptr<GraphicsDriver> engine(MakeEngine(kEngines[2]));  // 4 KB, split windows
   ASSERT_NE(engine, nullptr);
-  EXPECT_EQ(windowStep, 16);
-  EXPECT_EQ(primaryWindow, 1);
-  EXPECT_EQ(secondaryWindow, 0);
+  EXPECT_EQ(vesa.windowStep, 16);
+  EXPECT_EQ(vesa.primaryWindow, 1);
+  EXPECT_EQ(vesa.secondaryWindow, 0);
   struct Step {
     const char* what;
     std::function<void()> draw;

@@ -1,4 +1,5 @@
 #include "graphics/drawing.h"
+#include "graphics/draw_state.h"
 
 #include <gtest/gtest.h>
 

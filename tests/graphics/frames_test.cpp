@@ -33,7 +33,7 @@ TEST(Frames, TileRectWithoutATileFills) {
 TEST(Frames, TileRectLaysBricksShiftedEveryOtherRow) {
   SmallScreen screen(200, 130);
   std::vector<uint8_t> tile = Tile(7);
-  panelTile = tile.data();
+  drawing.panelTile = tile.data();
   TileRect(20, 0, 219, 129, 0);
   // Tile columns 0 (value 1) mark the tile starts: x1 + 64k on the first row of
   // tiles, x1 - 16 + 64k on the second (the one at 4 is cut off by the rectangle).
@@ -74,12 +74,12 @@ TEST(Frames, WindowFrameShiftsTheFrameTileAndRestoresThePanelTile) {
     SmallScreen screen(100, 60);
     std::vector<uint8_t> frame = Tile(100);
     std::vector<uint8_t> panel = Tile(50);
-    frameTile = frame.data();
-    panelTile = panel.data();
+    drawing.frameTile = frame.data();
+    drawing.panelTile = panel.data();
     DrawWindowFrame(0, 0, 99, 59, "", c.frameColor, kClientTiledLight);
     EXPECT_EQ(screen.at(10, 5), c.tilePixel) << int(c.frameColor);  // title bar
     EXPECT_EQ(screen.at(10, 40), 50 + 8) << int(c.frameColor);      // client: panel tile + 8
-    EXPECT_EQ(panelTile, panel.data());
+    EXPECT_EQ(drawing.panelTile, panel.data());
     EXPECT_EQ(pen.pictureColorBase, 0);
     EXPECT_EQ(pen.textAlignH, 1);
   }

@@ -9,6 +9,7 @@
 #include "devices/timer.h"
 #include "graphics/display_settings.h"
 #include "graphics/draw_state.h"
+#include "graphics/graphics_state.h"
 #include "graphics/graphics_steps.h"
 #include "graphics/palette.h"
 #include "graphics/text.h"
@@ -37,10 +38,10 @@ void ResetDisplay() {
   VbeConfiguration() = {};
   platform::WindowsEmulation() = {};
   platform::SetModeChangeHook(nullptr);
-  optWindows = optForce256 = optVga16 = optMono = false;
-  ResetDisplaySettings();
-  optionBits = kDefaultOptionBits;
-  vesaStatus = kVesaOk;
+  settings.optWindows = settings.optForce256 = settings.optVga16 = settings.optMono = false;
+  displaySettings = {};
+  settings.optionBits = kDefaultOptionBits;
+  vesa.vesaStatus = kVesaOk;
   ResetTimerService();
 }
 
@@ -97,16 +98,17 @@ TEST_F(GraphicsStart, ModeChoice) {
     platform::WindowsEmulation() = {c.windows, c.ntDosBox};
     VbeConfiguration().present = c.vbe;
     VbeConfiguration().modes = c.modes;
-    optWindows = c.w;
-    optForce256 = c.x;
-    optVga16 = c.v;
-    vesaStatus = 99;
+    settings.optWindows = c.w;
+    settings.optForce256 = c.x;
+    settings.optVga16 = c.v;
+    vesa.vesaStatus = 99;
     DetectWindows();
     ChooseDisplayMode();
-    EXPECT_EQ(optForce256, c.colors256) << c.what;
-    EXPECT_EQ(optWindows, c.windowsAfter) << c.what;
+    EXPECT_EQ(Uses256Colors(), c.colors256) << c.what;
+    EXPECT_EQ(settings.optForce256, c.x) << c.what << ": /x keeps meaning only /x";
+    EXPECT_EQ(settings.optWindows, c.windowsAfter) << c.what;
     if (c.x) {
-      EXPECT_EQ(vesaStatus, 99) << c.what << ": no probe under /x";
+      EXPECT_EQ(vesa.vesaStatus, 99) << c.what << ": no probe under /x";
     }
   }
 }
@@ -141,14 +143,14 @@ TEST_F(GraphicsStart, FailedVesaSetUpsSayWhy) {
        window},
       {"refresh rate above the pixel clock",
        [] {
-         videoModeline.enabled = 1;
+         displaySettings.videoModeline.enabled = 1;
          VbeConfiguration().version = 0x0300;
          VbeConfiguration().maxPixelClock = 25000000;
        },
        "- Requested refresh rate (`Video.Modeline') not supported.\n"},
       {"no nearest pixel clock",
        [] {
-         videoModeline.enabled = 1;
+         displaySettings.videoModeline.enabled = 1;
          VbeConfiguration().version = 0x0300;
          VbeConfiguration().nearestClockWorks = false;
        },
@@ -160,7 +162,7 @@ TEST_F(GraphicsStart, FailedVesaSetUpsSayWhy) {
   for (const Case& c : cases) {
     ResetDisplay();
     c.configure();
-    optForce256 = true;
+    settings.optForce256 = true;
     test::ExitResult result = FailingStart();
     EXPECT_EQ(result.code, 1) << c.what;
     EXPECT_EQ(result.output, fatal + c.message) << c.what;
@@ -170,8 +172,8 @@ TEST_F(GraphicsStart, FailedVesaSetUpsSayWhy) {
 
 TEST_F(GraphicsStart, SixteenColoursFailWithoutTheVesaLines) {
   platform::SetModeChangeHook([](platform::VideoMode) { return false; });
-  optVga16 = true;
-  vesaStatus = kVesaNoBios;
+  settings.optVga16 = true;
+  vesa.vesaStatus = kVesaNoBios;
   test::ExitResult result = FailingStart();
   EXPECT_EQ(result.code, 1);
   EXPECT_EQ(result.output, "FATAL: Can't initialize graphics mode.\n");
@@ -197,12 +199,12 @@ TEST_F(GraphicsStart, WindowLayouts) {
     VbeConfiguration().windowBAttributes = c.b;
     VbeConfiguration().windowBSegment = 0xA000;
     VbeConfiguration().granularityKb = c.granularity;
-    VesaDriver* driver = VesaDriver::Create(vesaModeRecord);
+    VesaDriver* driver = VesaDriver::Create(vesa.vesaModeRecord);
     ASSERT_NE(driver, nullptr) << c.what;
-    EXPECT_EQ(primaryWindow, c.primary) << c.what;
-    EXPECT_EQ(secondaryWindow, c.secondary) << c.what;
-    EXPECT_EQ(windowStep, c.step) << c.what;
-    EXPECT_EQ(vesaMode.windowStep, c.step) << c.what;
+    EXPECT_EQ(vesa.primaryWindow, c.primary) << c.what;
+    EXPECT_EQ(vesa.secondaryWindow, c.secondary) << c.what;
+    EXPECT_EQ(vesa.windowStep, c.step) << c.what;
+    EXPECT_EQ(vesa.vesaMode.windowStep, c.step) << c.what;
     EXPECT_EQ(driver->width, 640);
     EXPECT_EQ(driver->height, 480);
     delete driver;
@@ -230,14 +232,14 @@ TEST_F(GraphicsStart, RefreshRateAndPaletteFunction) {
     ResetDisplay();
     VbeConfiguration().version = c.version;
     VbeConfiguration().maxPixelClock = 40000000;
-    videoModeline.enabled = c.modeline;
-    optionBits = c.optionBits;
-    VesaDriver* driver = VesaDriver::Create(vesaModeRecord);
+    displaySettings.videoModeline.enabled = c.modeline;
+    settings.optionBits = c.optionBits;
+    VesaDriver* driver = VesaDriver::Create(vesa.vesaModeRecord);
     ASSERT_NE(driver, nullptr) << c.what;
     EXPECT_EQ(platform::VbeLastModeUsedCrtc(), c.crtc) << c.what;
-    EXPECT_EQ(useVbePalette, c.vbePalette) << c.what;
+    EXPECT_EQ(palette.useVbePalette, c.vbePalette) << c.what;
     delete driver;
-    useVbePalette = false;
+    palette.useVbePalette = false;
   }
 }
 
@@ -258,12 +260,12 @@ TEST_F(GraphicsStart, EngineHeightFollowsTheVideoMemory) {
   for (const Case& c : cases) {
     ResetDisplay();
     VbeConfiguration().memoryBlocks = c.blocks;
-    limitVideoRows = c.limitRows;
-    optVga16 = !c.colors256;
+    displaySettings.limitVideoRows = c.limitRows;
+    settings.optVga16 = !c.colors256;
     InitGraphics(false, 0);
-    ASSERT_NE(activeDriver, nullptr);
-    EXPECT_EQ(activeDriver->height, c.height) << c.blocks;
-    EXPECT_EQ(optForce256, c.colors256);
+    ASSERT_NE(drawing.activeDriver, nullptr);
+    EXPECT_EQ(drawing.activeDriver->height, c.height) << c.blocks;
+    EXPECT_EQ(Uses256Colors(), c.colors256);
     EXPECT_EQ(platform::CurrentVideoMode(),
               c.colors256 ? platform::VideoMode::kVesa256 : platform::VideoMode::kVga16);
     DoneGraphics();
@@ -271,20 +273,20 @@ TEST_F(GraphicsStart, EngineHeightFollowsTheVideoMemory) {
 }
 
 TEST_F(GraphicsStart, StartAndEnd) {
-  optWindows = true;  // 16 colours, the timer stays slow
+  settings.optWindows = true;  // 16 colours, the timer stays slow
   InitGraphics(false, 0);
-  EXPECT_TRUE(graphicsActive);
+  EXPECT_TRUE(graphics.graphicsActive);
   EXPECT_FALSE(TimerHooked());
   EXPECT_EQ(pen.currentFont, 0);
   EXPECT_EQ(pen.textBackColor, -1);
   for (int slot = 0; slot <= 4; ++slot)
-    EXPECT_NE(fontTable[slot], nullptr) << slot;
+    EXPECT_NE(graphics.fontTable[slot], nullptr) << slot;
   EXPECT_EQ(platform::PaletteRegister(7), 7);
   EXPECT_EQ(platform::Dac(15).red, 63);
   DoneGraphics();
-  EXPECT_FALSE(graphicsActive);
-  EXPECT_EQ(activeDriver, nullptr);
-  EXPECT_EQ(fontTable[0], nullptr);
+  EXPECT_FALSE(graphics.graphicsActive);
+  EXPECT_EQ(drawing.activeDriver, nullptr);
+  EXPECT_EQ(graphics.fontTable[0], nullptr);
   EXPECT_EQ(platform::CurrentVideoMode(), platform::VideoMode::kText);
 }
 
@@ -300,8 +302,9 @@ TEST_F(GraphicsStart, TheFastTimerRunsWithGraphics) {
 std::vector<std::string> stepLog;
 template <char kName>
 void LogStep() {
-  stepLog.push_back(std::string(1, kName) + (activeDriver != nullptr ? "+engine" : "") +
-                    (fontTable[0] != nullptr ? "+fonts" : "") + (graphicsActive ? "+active" : ""));
+  stepLog.push_back(std::string(1, kName) + (drawing.activeDriver != nullptr ? "+engine" : "") +
+                    (graphics.fontTable[0] != nullptr ? "+fonts" : "") +
+                    (graphics.graphicsActive ? "+active" : ""));
 }
 
 TEST_F(GraphicsStart, StepsOfTheLayersAboveRunInTheirPlaces) {
@@ -334,8 +337,8 @@ TEST_F(GraphicsStart, FontsZeroToThreeAreRequired) {
     state.Install(fonts);
     if (missing == 4) {
       InitGraphics(false, 0);
-      EXPECT_TRUE(graphicsActive);
-      EXPECT_EQ(fontTable[4], nullptr);
+      EXPECT_TRUE(graphics.graphicsActive);
+      EXPECT_EQ(graphics.fontTable[4], nullptr);
     } else {
       test::ExitResult result = FailingStart();
       EXPECT_EQ(result.code, 1) << missing;
@@ -359,7 +362,7 @@ TEST_F(GraphicsStart, ARequiredFontWithoutMemoryIsOutOfMemory) {
   }
   SetHeapLimit(kDefaultHeapLimit);
   InitGraphics(false, 0);
-  EXPECT_TRUE(graphicsActive);
+  EXPECT_TRUE(graphics.graphicsActive);
 }
 
 // A required font whose read the host failed is no font of blank glyphs.
@@ -378,15 +381,15 @@ TEST_F(GraphicsStart, FatalErrorReturnsToTextMode) {
 }
 
 TEST_F(GraphicsStart, BlackAndWhiteSetting) {
-  blackWhiteSetting = true;
+  displaySettings.blackWhiteSetting = true;
   InitGraphics(false, 0);
-  EXPECT_TRUE(optMono);
+  EXPECT_TRUE(settings.optMono);
   const platform::DacEntry red = platform::Dac(4);  // (63, 0, 0) in grey
   EXPECT_EQ(red.red, 15);
   EXPECT_EQ(red.green, 15);
   EXPECT_EQ(red.blue, 15);
   DoneGraphics();
-  optMono = false;
+  settings.optMono = false;
 }
 
 }  // namespace

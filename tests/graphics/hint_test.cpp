@@ -1,4 +1,5 @@
 #include "graphics/hint.h"
+#include "graphics/graphics_state.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include "graphics/text.h"
 #include "support/small_screen.h"
 #include "support/test_font.h"
-#include "util/program_settings.h"
 
 namespace hullcat {
 namespace {
@@ -58,10 +58,10 @@ TEST(Hint, BackgroundOfTheMode) {
     SmallScreen screen(
         640, 600,
         colors256 ? SurfaceDriver::Colors::kTwoFiftySix : SurfaceDriver::Colors::kSixteen);
-    optForce256 = colors256;
+    graphics.colors256 = colors256;
     InstallFont(kHintFont, WideFont());
     ShowHint(0, 0, "");
-    optForce256 = false;
+    graphics.colors256 = false;
     if (colors256) {
       EXPECT_EQ(screen.at(1, 1), 93);
       EXPECT_EQ(screen.at(2, 1), 93);
@@ -85,10 +85,10 @@ TEST(Hint, HidingPutsBackTheRowsUnderTheBubble) {
 TEST(Hint, NothingWithoutTheExtendedInterface) {
   SmallScreen screen(640, 600);
   InstallFont(kHintFont, WideFont());
-  extendedUi = false;
+  displaySettings.extendedUi = false;
   ShowHint(0, 0, "W");
   HideHint(0);
-  extendedUi = true;
+  displaySettings.extendedUi = true;
   EXPECT_TRUE(screen.RowsUsed().empty());
 }
 

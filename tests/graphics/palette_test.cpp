@@ -1,4 +1,5 @@
 #include "graphics/palette.h"
+#include "graphics/graphics_state.h"
 
 #include <gtest/gtest.h>
 
@@ -24,25 +25,25 @@ bool Is(platform::DacEntry e, int r, int g, int b) {
 
 TEST_F(Palette, BrightnessTables) {
   SetBrightness(-63);
-  for (uint8_t v : brightnessTable)
+  for (uint8_t v : palette.brightnessTable)
     EXPECT_EQ(v, 0);
   SetBrightness(63);
-  for (uint8_t v : brightnessTable)
+  for (uint8_t v : palette.brightnessTable)
     EXPECT_EQ(v, 63);
   SetBrightness(10);
-  EXPECT_EQ(brightnessTable[0], 10);
-  EXPECT_EQ(brightnessTable[63], 63);
-  EXPECT_EQ(brightnessTable[31], 10 + 31 * 53 / 63);
+  EXPECT_EQ(palette.brightnessTable[0], 10);
+  EXPECT_EQ(palette.brightnessTable[63], 63);
+  EXPECT_EQ(palette.brightnessTable[31], 10 + 31 * 53 / 63);
   ResetBrightness();
   for (int i = 0; i < 64; ++i)
-    EXPECT_EQ(brightnessTable[i], i);
+    EXPECT_EQ(palette.brightnessTable[i], i);
 }
 
 TEST_F(Palette, TwoFiftySixColourLayout) {
   platform::BiosSetMode(platform::kBiosModeVga16);
-  optForce256 = true;
+  graphics.colors256 = true;
   ApplyPalette();
-  optForce256 = false;
+  graphics.colors256 = false;
   EXPECT_TRUE(Is(D(4), 63, 0, 0));
   EXPECT_TRUE(Is(D(20), 63, 0, 0));  // second copy of the UI colours
   EXPECT_TRUE(Is(D(48 + 5), 23, 23, 23));
@@ -57,15 +58,15 @@ TEST_F(Palette, TwoFiftySixColourLayout) {
 
 TEST_F(Palette, BlackAndWhiteRemembersGreyPictureColours) {
   platform::BiosSetMode(platform::kBiosModeVga16);
-  optMono = true;
+  settings.optMono = true;
   SetPaletteEntry(1, 63, 0, 0);
   SetPaletteEntry(12, 0, 63, 0);
   const uint8_t range[3] = {0, 0, 63};
   SetPaletteRange(200, 1, range);
-  optMono = false;
+  settings.optMono = false;
   EXPECT_TRUE(Is(D(1), 15, 15, 15));
-  EXPECT_EQ(uiPalette[12].red, 31);
-  EXPECT_EQ(uiPalette[12].blue, 31);
+  EXPECT_EQ(palette.uiPalette[12].red, 31);
+  EXPECT_EQ(palette.uiPalette[12].blue, 31);
   EXPECT_TRUE(Is(D(200), 15, 15, 15));
 }
 
@@ -79,12 +80,12 @@ TEST_F(Palette, FailingVesaPaletteCallFallsBackToThePorts) {
   for (bool works : {true, false}) {
     platform::VbeConfiguration() = {};
     platform::VbeConfiguration().paletteFunctionWorks = works;
-    useVbePalette = true;
+    palette.useVbePalette = true;
     SetDacEntry(77, 1, 2, 3);
     EXPECT_TRUE(Is(D(77), 1, 2, 3)) << works;
     SetDacEntry(77, 0, 0, 0);
   }
-  useVbePalette = false;
+  palette.useVbePalette = false;
   platform::VbeConfiguration() = {};
 }
 

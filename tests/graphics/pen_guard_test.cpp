@@ -1,6 +1,7 @@
 // The pen guard: the pen of the code around a nested drawing comes back whole, at
 // each level of nesting, however the nested code leaves its scope.
 #include "graphics/pen_guard.h"
+#include "graphics/draw_state.h"
 
 #include <gtest/gtest.h>
 

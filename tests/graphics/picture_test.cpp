@@ -1,4 +1,5 @@
 #include "graphics/picture.h"
+#include "graphics/graphics_state.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@
 #include "io/resource_cache.h"
 #include "platform/video/video_adapter.h"
 #include "support/resource_fixture.h"
-#include "util/program_settings.h"
 
 namespace hullcat {
 namespace {
@@ -53,12 +53,12 @@ Bytes FiveWideRows(int height) {
 class PictureDrawing : public ::testing::Test {
  protected:
   void Use(bool mode256) {
-    optForce256 = mode256;
+    graphics.colors256 = mode256;
     std::fill(pixels_.begin(), pixels_.end(), 0);
     driver_ = std::make_unique<SurfaceDriver>(
         mode256 ? SurfaceDriver::Colors::kTwoFiftySix : SurfaceDriver::Colors::kSixteen,
         pixels_.data(), kWidth, kHeight);
-    activeDriver = driver_.get();
+    drawing.activeDriver = driver_.get();
     SetOrigin(0, 0);
     ResetClip();
     platform::BiosSetMode(platform::kBiosModeVga16);
@@ -66,9 +66,9 @@ class PictureDrawing : public ::testing::Test {
       platform::SetDac(static_cast<uint8_t>(i), {0, 0, 0});
   }
   void TearDown() override {
-    optForce256 = false;
+    graphics.colors256 = false;
     pen.pictureColorBase = 0;
-    activeDriver = nullptr;
+    drawing.activeDriver = nullptr;
     platform::BiosSetMode(platform::kBiosModeText);
   }
   uint8_t At(int x, int y) const { return pixels_[static_cast<size_t>(y) * kWidth + x]; }

@@ -8,6 +8,7 @@
 #include "graphics/picture.h"
 #include "graphics/tile_image.h"
 #include "graphics/title_picture.h"
+#include "io/io_state.h"
 #include "io/resource_cache.h"
 #include "io/resource_file.h"
 #include "platform/host/dos_files.h"
@@ -21,14 +22,14 @@ const std::string kBuildDir = HULLCAT_BUILD_DIR;
 class ShippedPictures : public ::testing::Test {
  protected:
   void SetUp() override {
-    theResources =
+    io.theResources =
         ResourceFile::Open(new FileStream(kBuildDir + "/HULLCAT.RES", platform::kOpenReadOnly));
-    ASSERT_NE(theResources, nullptr);
+    ASSERT_NE(io.theResources, nullptr);
   }
   void TearDown() override {
     ReleaseHandles();
-    delete theResources;
-    theResources = nullptr;
+    delete io.theResources;
+    io.theResources = nullptr;
   }
 };
 
@@ -66,9 +67,9 @@ TEST_F(ShippedPictures, TilesStayInTheirRamps) {
     int low, high;
   };
   for (const Case& c : std::vector<Case>{{4500, 50, 55}, {4501, 49, 54}}) {
-    ASSERT_TRUE(theResources->Select(c.id)) << c.id;
+    ASSERT_TRUE(io.theResources->Select(c.id)) << c.id;
     TileImage* tile = nullptr;
-    LoadTileImage(*theResources, tile);
+    LoadTileImage(*io.theResources, tile);
     ASSERT_NE(tile, nullptr) << c.id;
     EXPECT_EQ(TileWidth(tile), 64);
     EXPECT_EQ(TileHeight(tile), 64);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "graphics/draw_state.h"
+#include "graphics/vesa_probe.h"
 
 namespace hullcat {
 namespace {

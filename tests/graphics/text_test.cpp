@@ -1,4 +1,5 @@
 #include "graphics/text.h"
+#include "graphics/graphics_state.h"
 
 #include <gtest/gtest.h>
 
@@ -77,9 +78,9 @@ TEST(Text, FittedTextDropsCharactersFromTheEnd) {
   for (const Case& c : std::vector<Case>{{12, 12}, {11, 8}, {3, 0}, {100, 12}}) {
     SmallScreen screen(40, 2);
     InstallFont(0, BlockFont());
-    fittedTextWidth = -1;
+    drawing.fittedTextWidth = -1;
     DrawTextFitted(0, 0, c.maxWidth, "ABC");
-    EXPECT_EQ(fittedTextWidth, c.fitted) << c.maxWidth;
+    EXPECT_EQ(drawing.fittedTextWidth, c.fitted) << c.maxWidth;
     const std::vector<int> columns = screen.ColumnsUsed();
     EXPECT_EQ(static_cast<int>(columns.size()), c.fitted) << c.maxWidth;
   }
@@ -100,7 +101,7 @@ TEST(Text, TextFieldClearsTheRestOfTheField) {
     pen.textBackColor = 6;
     pen.drawColor = 15;
     DrawTextField(c.x, 0, c.width, "ABCDEFGHIJ");
-    EXPECT_EQ(fittedTextWidth, c.blankFrom) << int(c.alignH);
+    EXPECT_EQ(drawing.fittedTextWidth, c.blankFrom) << int(c.alignH);
     EXPECT_EQ(screen.at(c.blankFrom - 1, 0), c.alignH == 0 ? 15 : 7);
     EXPECT_EQ(screen.at(c.blankFrom, 0), 6);
     EXPECT_EQ(screen.at(c.blankTo, 1), 6);
@@ -115,7 +116,7 @@ TEST(Text, NumberFieldFormatsTheNumber) {
   SmallScreen screen(100, 2);
   InstallFont(0, BlockFont());
   DrawNumberField(0, 0, 99, 1234, "x");
-  EXPECT_EQ(fittedTextWidth, 4 * 6);  // "1,234x"
+  EXPECT_EQ(drawing.fittedTextWidth, 4 * 6);  // "1,234x"
 }
 
 TEST(Text, GlyphStringsFollowTheModeAndTheFonts) {
@@ -132,14 +133,14 @@ TEST(Text, GlyphStringsFollowTheModeAndTheFonts) {
     SmallScreen screen(8, 2);
     for (uint8_t slot = 0; slot < 4; ++slot)
       InstallFont(slot, BlockFont(slot == c.flaggedSlot));
-    glyphMode = c.mode;
+    displaySettings.glyphMode = c.mode;
     ChooseGlyphStrings();
-    const bool special = timesChar == static_cast<char>(0x9F);
+    const bool special = graphics.timesChar == static_cast<char>(0x9F);
     EXPECT_EQ(special, c.special) << int(c.mode) << " flag in slot " << c.flaggedSlot;
-    EXPECT_EQ(geText, special ? std::string(1, static_cast<char>(0xF2)) : ">=");
-    EXPECT_EQ(timesText, special ? std::string(" \x9F ") : " x ");
+    EXPECT_EQ(graphics.geText, special ? std::string(1, static_cast<char>(0xF2)) : ">=");
+    EXPECT_EQ(graphics.timesText, special ? std::string(" \x9F ") : " x ");
   }
-  glyphMode = 2;
+  displaySettings.glyphMode = 2;
   ChooseGlyphStrings();
 }
 

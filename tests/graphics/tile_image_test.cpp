@@ -1,4 +1,6 @@
 #include "graphics/tile_image.h"
+#include "graphics/draw_state.h"
+#include "graphics/graphics_state.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +9,12 @@
 #include <vector>
 
 #include "io/byte_stream.h"
+#include "io/io_state.h"
 #include "io/memory.h"
 #include "io/resource_file.h"
 #include "support/fresh_state.h"
 #include "support/resource_fixture.h"
 #include "util/bytes.h"
-#include "util/program_settings.h"
 
 namespace hullcat {
 namespace {
@@ -36,9 +38,9 @@ class TileImageTest : public test::FreshStateTest {};
 TEST_F(TileImageTest, LoadsWidthHeightAndPixels) {
   test::ResourceState resources;
   resources.Install({{4500, TileBytes(3, 2, 6)}, {4501, TileBytes(1, 1, 1)}});
-  ASSERT_TRUE(theResources->Select(4500));
+  ASSERT_TRUE(io.theResources->Select(4500));
   TileImage* tile = nullptr;
-  LoadTileImage(*theResources, tile);
+  LoadTileImage(*io.theResources, tile);
   ASSERT_NE(tile, nullptr);
   EXPECT_EQ(TileWidth(tile), 3);
   EXPECT_EQ(TileHeight(tile), 2);
@@ -68,12 +70,12 @@ TEST_F(TileImageTest, DamagedOrOversizedTilesStayNil) {
     // A resource behind the tile: reads running past the tile would find it.
     resources.Install({{4500, c.resource}, {4501, TileBytes(2, 2, 4)}});
     SetHeapLimit(c.heapLimit);
-    ASSERT_TRUE(theResources->Select(4500));
+    ASSERT_TRUE(io.theResources->Select(4500));
     TileImage* tile = reinterpret_cast<TileImage*>(&resources);
-    LoadTileImage(*theResources, tile);
+    LoadTileImage(*io.theResources, tile);
     EXPECT_EQ(tile, nullptr) << c.what;
     if (c.positionAfter >= 0) {
-      EXPECT_EQ(theResources->GetPos(), c.positionAfter) << c.what;
+      EXPECT_EQ(io.theResources->GetPos(), c.positionAfter) << c.what;
     }
   }
 }
@@ -108,18 +110,18 @@ TEST_F(TileImageTest, AShortReadElsewhereInTheChainLeavesTheTileIntact) {
   WriteI32(&extra[entry + 6], 4000);  // the font runs far past the file's end
   ResourceFile* head = ResourceFile::Open(new ByteStream(extra));
   ASSERT_NE(head, nullptr);
-  head->Append(theResources);
-  theResources = head;
+  head->Append(io.theResources);
+  io.theResources = head;
 
-  ASSERT_TRUE(theResources->Select(3900));
+  ASSERT_TRUE(io.theResources->Select(3900));
   uint8_t font[4000];
-  ReadExact(*theResources, font, sizeof font);
-  EXPECT_NE(theResources->status, kStreamOk);
+  ReadExact(*io.theResources, font, sizeof font);
+  EXPECT_NE(io.theResources->status, kStreamOk);
 
-  ASSERT_TRUE(theResources->Select(4500));
-  EXPECT_EQ(theResources->status, kStreamOk);
+  ASSERT_TRUE(io.theResources->Select(4500));
+  EXPECT_EQ(io.theResources->status, kStreamOk);
   TileImage* tile = nullptr;
-  LoadTileImage(*theResources, tile);
+  LoadTileImage(*io.theResources, tile);
   ASSERT_NE(tile, nullptr);
   EXPECT_EQ(TileWidth(tile), 2);
   FreeTileImage(tile);
@@ -129,20 +131,20 @@ TEST_F(TileImageTest, BackgroundTilesOnlyIn256ColourMode) {
   test::ResourceState resources;
   resources.Install({{4500, TileBytes(64, 64, 4096)}, {4501, TileBytes(64, 64, 4096)}});
   LoadBackgroundTiles();
-  EXPECT_EQ(panelTile, nullptr);
-  EXPECT_EQ(frameTile, nullptr);
-  optForce256 = true;
+  EXPECT_EQ(drawing.panelTile, nullptr);
+  EXPECT_EQ(drawing.frameTile, nullptr);
+  graphics.colors256 = true;
   LoadBackgroundTiles();
-  EXPECT_NE(panelTile, nullptr);
-  EXPECT_NE(frameTile, nullptr);
+  EXPECT_NE(drawing.panelTile, nullptr);
+  EXPECT_NE(drawing.frameTile, nullptr);
   FreeBackgroundTiles();
-  EXPECT_EQ(panelTile, nullptr);
-  EXPECT_EQ(frameTile, nullptr);
+  EXPECT_EQ(drawing.panelTile, nullptr);
+  EXPECT_EQ(drawing.frameTile, nullptr);
   // Without the resources the tiles stay empty.
   resources.Install({{4501, TileBytes(0, 64, 0)}});
   LoadBackgroundTiles();
-  EXPECT_EQ(panelTile, nullptr);
-  EXPECT_EQ(frameTile, nullptr);
+  EXPECT_EQ(drawing.panelTile, nullptr);
+  EXPECT_EQ(drawing.frameTile, nullptr);
 }
 
 }  // namespace

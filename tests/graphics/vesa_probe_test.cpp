@@ -22,18 +22,18 @@ TEST(VesaProbe, WindowStepFromTheGranularity) {
 TEST(VesaProbe, ReportsVersionMemoryAndStatus) {
   platform::VbeConfiguration() = {};
   platform::VbeConfiguration().memoryBlocks = 9;
-  VesaModeRecord record = vesaModeRecord;
+  VesaModeRecord record = vesa.vesaModeRecord;
   EXPECT_TRUE(ProbeVesa(record));
-  EXPECT_EQ(vesaStatus, kVesaModeUnusable);  // stays 2 until the set-up has checked the mode
-  EXPECT_EQ(vbeVersion, 0x0200);
-  EXPECT_EQ(videoMemoryBlocks, 9);
+  EXPECT_EQ(vesa.vesaStatus, kVesaModeUnusable);  // stays 2 until the set-up has checked the mode
+  EXPECT_EQ(vesa.vbeVersion, 0x0200);
+  EXPECT_EQ(vesa.videoMemoryBlocks, 9);
   record.mode = 0x0105;
   EXPECT_FALSE(ProbeVesa(record));
-  EXPECT_EQ(vesaStatus, kVesaOk);
+  EXPECT_EQ(vesa.vesaStatus, kVesaOk);
   platform::VbeConfiguration().present = false;
   EXPECT_FALSE(ProbeVesa(record));
-  EXPECT_EQ(vesaStatus, kVesaNoBios);
-  EXPECT_EQ(videoMemoryBlocks, 0);
+  EXPECT_EQ(vesa.vesaStatus, kVesaNoBios);
+  EXPECT_EQ(vesa.videoMemoryBlocks, 0);
   platform::VbeConfiguration() = {};
 }
 
@@ -45,10 +45,10 @@ TEST(VesaProbe, BanksMoveTheWindowsOnlyWhenNeeded) {
     uint16_t primaryAt, secondaryAt;
   };
   // Granularity 4 KB (step 16), writing through window B, reading through window A.
-  windowStep = 16;
-  primaryWindow = 1;
-  secondaryWindow = 0;
-  currentBank = secondaryBank = 0;
+  vesa.windowStep = 16;
+  vesa.primaryWindow = 1;
+  vesa.secondaryWindow = 0;
+  vesa.currentBank = vesa.secondaryBank = 0;
   platform::VbeSetWindowPosition(0, 0);
   platform::VbeSetWindowPosition(1, 0);
   const std::vector<Call> calls = {
@@ -69,10 +69,10 @@ TEST(VesaProbe, BanksMoveTheWindowsOnlyWhenNeeded) {
     EXPECT_EQ(platform::VbeWindowPosition(1), c.primaryAt);
     EXPECT_EQ(platform::VbeWindowPosition(0), c.secondaryAt);
   }
-  windowStep = 1;
-  primaryWindow = 0;
-  secondaryWindow = -1;
-  currentBank = secondaryBank = 0;
+  vesa.windowStep = 1;
+  vesa.primaryWindow = 0;
+  vesa.secondaryWindow = -1;
+  vesa.currentBank = vesa.secondaryBank = 0;
 }
 
 }  // namespace

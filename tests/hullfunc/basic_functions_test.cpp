@@ -1,4 +1,5 @@
 #include "hullfunc/basic_functions.h"
+#include "config/config_state.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ TEST(BasicFunctions, FailDamageAndHostOffer) {
   EXPECT_FALSE(FunctionOfferedByHost(8));
   EXPECT_TRUE(FunctionOfferedByHost(7));
 
-  WriteI16(hostTable + 214, 30);  // damagelevelforcloakfail
+  WriteI16(config.hostTable.data() + 214, 30);  // damagelevelforcloakfail
   test::SetPHostOption("damagelevelforanticloakfail", 20);
   test::SetPHostOption("damagelevelforterraformfail", 40);
   test::SetPHostOption("damagelevelforhyperjumpfail", 50);

@@ -9,7 +9,9 @@
 #include "hullfunc/assignment_store.h"
 #include "io/byte_stream.h"
 #include "io/data_files.h"
+#include "io/io_state.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "support/hull_function_fixture.h"
 #include "support/resource_fixture.h"
 #include "util/program_settings.h"
@@ -33,8 +35,8 @@ std::vector<Assignment> Items(int list) {
 class DefinitionFileTest : public ::testing::Test {
  protected:
   DefinitionFileTest() : store_({"Merlin", "Outrider", "Mercury", "Scout"}) {
-    gameDirectory = files_.dir().MakeDir("GAME");
-    programDirectory = files_.dir().MakeDir("PROG");
+    settings.gameDirectory = files_.dir().MakeDir("GAME");
+    settings.programDirectory = files_.dir().MakeDir("PROG");
   }
   void Game(const std::string& name, const std::string& text) {
     files_.dir().Write("GAME/" + name, text);
@@ -57,7 +59,7 @@ TEST_F(DefinitionFileTest, NoFileGivesTheDefaults) {
   LoadHullFunctions();
   EXPECT_THAT(Items(3), ElementsAre(Is(3, 0x0FFE, 0), Is(8, 0x0FFE, 0)));
   EXPECT_THAT(Items(1), IsEmpty());
-  EXPECT_EQ(dataStream, nullptr);
+  EXPECT_EQ(io.dataStream, nullptr);
 }
 
 TEST_F(DefinitionFileTest, ShiplistWithoutHullfuncSectionLeavesEveryHullWithout) {
@@ -113,9 +115,9 @@ TEST_F(DefinitionFileTest, PlayersAreAddedToTheSameAssignment) {
 }
 
 TEST_F(DefinitionFileTest, RacesFollowTheRaceMap) {
-  playerRaceMap[1] = 2;
-  playerRaceMap[2] = 2;
-  playerRaceMap[3] = 3;
+  ships.playerRaceMap[1] = 2;
+  ships.playerRaceMap[2] = 2;
+  ships.playerRaceMap[3] = 3;
   ReadHullfunc("Hull = *\nFunction = Gravitonic\nRacesAllowed = 2\n");
   for (int h = 1; h <= 4; ++h)
     EXPECT_THAT(Items(h), ElementsAre(Is(7, 0x0006, 0))) << h;

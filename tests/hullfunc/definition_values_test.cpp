@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "support/hull_function_fixture.h"
 
 namespace hullcat {
@@ -91,7 +92,7 @@ TEST(DefinitionValues, PlayerAndRaceLists) {
     uint16_t add, remove;
   };
   // Players 1 and 2 play race 2, player 3 race 3, the others their own.
-  playerRaceMap[1] = 2;
+  ships.playerRaceMap[1] = 2;
   const Case cases[] = {
       {"*", false, 0x0FFE, 0},
       {"+", false, 0x0FFE, 0},

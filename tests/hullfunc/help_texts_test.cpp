@@ -7,6 +7,7 @@
 
 #include "hullfunc/basic_functions.h"
 #include "hullfunc/function_texts.h"
+#include "io/io_state.h"
 #include "io/resource_cache.h"
 #include "io/resource_catalogue.h"
 #include "io/resource_file.h"
@@ -53,9 +54,9 @@ std::vector<std::string> Wrap(const std::string& text) {
 
 TEST(BuiltHelpTexts, EveryFunctionHasATextThatFitsThePane) {
   test::ResourceState state;
-  theResources =
+  io.theResources =
       ResourceFile::Open(new FileStream(HULLCAT_BUILD_DIR "/HULLCAT.RES", platform::kOpenReadOnly));
-  ASSERT_NE(theResources, nullptr);
+  ASSERT_NE(io.theResources, nullptr);
   MemHandle* help = LoadRawResource(kResourceFunctionHelp);
   ASSERT_NE(help, nullptr);
   ASSERT_GE(help->size, 2);

@@ -1,4 +1,5 @@
 #include "io/line_reader.h"
+#include "io/io_state.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +29,10 @@ std::vector<Line> ReadAll(const std::string& bytes, char terminator = 10) {
   LineReader reader;
   LineReader::Start(stream, reader);
   std::vector<Line> lines;
-  while (ioStatus == 0) {
+  while (io.ioStatus == 0) {
     std::string text;
     char end = ReadLine(stream, text, reader, terminator);
-    lines.push_back({text, end, ioStatus});
+    lines.push_back({text, end, io.ioStatus});
   }
   return lines;
 }
@@ -71,12 +72,12 @@ TEST(FileNames, AttributesAndDeleteReportThroughIoStatus) {
   test::ScratchDir dir;
   dir.Write("a.txt", std::string("x"));
   EXPECT_NE(GetFileAttributes(dir.File("A.TXT")), 0);
-  EXPECT_EQ(ioStatus, 0);
+  EXPECT_EQ(io.ioStatus, 0);
   EXPECT_EQ(GetFileAttributes(dir.File("b.txt")), 0);
-  EXPECT_EQ(ioStatus, 2);
+  EXPECT_EQ(io.ioStatus, 2);
   EXPECT_EQ(DeleteFile(dir.File("a.txt")), 0);
   EXPECT_EQ(DeleteFile(dir.File("a.txt")), 2);
-  EXPECT_EQ(ioStatus, 2);
+  EXPECT_EQ(io.ioStatus, 2);
 }
 
 }  // namespace

@@ -9,8 +9,9 @@ namespace hullcat {
 namespace {
 
 void ResetOptions() {
-  gameDirectory.clear();
-  optWindows = optForce256 = optVga16 = optMono = optNoExtraResources = optNoTitle = false;
+  settings.gameDirectory.clear();
+  settings.optWindows = settings.optForce256 = settings.optVga16 = settings.optMono =
+      settings.optNoExtraResources = settings.optNoTitle = false;
 }
 
 TEST(CommandLine, OffendingParameters) {
@@ -37,28 +38,28 @@ TEST(CommandLine, OffendingParameters) {
 TEST(CommandLine, OptionLettersSetTheirFlags) {
   ResetOptions();
   EXPECT_EQ(ParseCommandLine({"/wx", "-VbA/t"}).offending, std::nullopt);
-  EXPECT_TRUE(optWindows && optForce256 && optVga16 && optMono && optNoExtraResources &&
-              optNoTitle);
+  EXPECT_TRUE(settings.optWindows && settings.optForce256 && settings.optVga16 &&
+              settings.optMono && settings.optNoExtraResources && settings.optNoTitle);
 }
 
 TEST(CommandLine, DirectoryKeepsItsSpellingAndAbsolutePathsAreDirectories) {
   ResetOptions();
   EXPECT_EQ(ParseCommandLine({"c:\\gAme"}).offending, std::nullopt);
-  EXPECT_EQ(gameDirectory, "c:\\gAme");
+  EXPECT_EQ(settings.gameDirectory, "c:\\gAme");
   // "/tmp" is not made of option letters and names a directory.
   ResetOptions();
   EXPECT_EQ(ParseCommandLine({"/tmp", "/t"}).offending, std::nullopt);
-  EXPECT_EQ(gameDirectory, "/tmp");
-  EXPECT_TRUE(optNoTitle);
+  EXPECT_EQ(settings.gameDirectory, "/tmp");
+  EXPECT_TRUE(settings.optNoTitle);
   // A further "/" makes a directory even when it does not exist.
   ResetOptions();
   EXPECT_EQ(ParseCommandLine({"/no/such/place"}).offending, std::nullopt);
-  EXPECT_EQ(gameDirectory, "/no/such/place");
+  EXPECT_EQ(settings.gameDirectory, "/no/such/place");
   // Option letters only: options, even if such a directory existed.
   ResetOptions();
   EXPECT_EQ(ParseCommandLine({"/bat"}).offending, std::nullopt);
-  EXPECT_TRUE(optMono && optNoExtraResources && optNoTitle);
-  EXPECT_EQ(gameDirectory, "");
+  EXPECT_TRUE(settings.optMono && settings.optNoExtraResources && settings.optNoTitle);
+  EXPECT_EQ(settings.gameDirectory, "");
 }
 
 TEST(CommandLine, LongOptionsOfTheExport) {
@@ -92,8 +93,8 @@ TEST(CommandLine, LongOptionsOfTheExport) {
   // The directory beside them keeps its meaning.
   ResetOptions();
   EXPECT_TRUE(ParseCommandLine({"mygame", "--export=csv", "/a"}).exportRequest.has_value());
-  EXPECT_EQ(gameDirectory, "mygame");
-  EXPECT_TRUE(optNoExtraResources);
+  EXPECT_EQ(settings.gameDirectory, "mygame");
+  EXPECT_TRUE(settings.optNoExtraResources);
 }
 
 TEST(CommandLine, WrongLongOptionsGiveOneLine) {
@@ -129,13 +130,13 @@ TEST(CommandLine, HelpVersionAndTheEndOfOptions) {
   CommandLine line = ParseCommandLine({"--help"});
   EXPECT_TRUE(line.help && !line.version && line.error.empty());
   line = ParseCommandLine({"/t", "--version"});
-  EXPECT_TRUE(line.version && optNoTitle);
+  EXPECT_TRUE(line.version && settings.optNoTitle);
   // After "--" every argument is the directory, even one that looks like an option.
   ResetOptions();
   line = ParseCommandLine({"--", "/t"});
   EXPECT_EQ(line.offending, std::nullopt);
-  EXPECT_EQ(gameDirectory, "/t");
-  EXPECT_FALSE(optNoTitle);
+  EXPECT_EQ(settings.gameDirectory, "/t");
+  EXPECT_FALSE(settings.optNoTitle);
   ResetOptions();
   EXPECT_EQ(ParseCommandLine({"--", "-x", "--help"}).offending, "--help");
   // One-letter options that begin with "-" and "/" and hold a "-" stay offending.

@@ -1,4 +1,5 @@
 #include "shell/keypad_hook.h"
+#include "shell/browse_state.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,14 @@ class KeypadHookTest : public ::testing::Test {
   void SetUp() override {
     platform::ClearKeyboardBuffer();
     platform::SetKeyboardFlags(0);
-    savedKeyboardVector = nullptr;
+    shell.savedKeyboardVector = nullptr;
     InstallKeypadHook();
   }
   void TearDown() override {
     platform::SetKeyboardVector(nullptr);
     platform::SetKeyboardFlags(0);
     platform::ClearKeyboardBuffer();
-    savedKeyboardVector = nullptr;
+    shell.savedKeyboardVector = nullptr;
   }
 
   static uint16_t Press(HostKey key, uint8_t flags) {
@@ -73,7 +74,7 @@ TEST_F(KeypadHookTest, ShiftAndAltMakeKeypadKeysCursorKeys) {
 }
 
 TEST_F(KeypadHookTest, OtherKeysGoOnToTheHookThatWasThere) {
-  savedKeyboardVector = [](uint8_t scanCode, bool) -> uint16_t {
+  shell.savedKeyboardVector = [](uint8_t scanCode, bool) -> uint16_t {
     return static_cast<uint16_t>(0xAB00 | scanCode);
   };
   EXPECT_EQ(Press(HostKey::kA, 0), 0xAB1E);

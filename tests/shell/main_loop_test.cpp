@@ -41,7 +41,7 @@ class MainLoopTest : public ::testing::Test {
   // The main window up with `hull` shown, then the loop on the scripted input until
   // it ends; the texts drawn meanwhile.
   Lines Run(int hull) {
-    shownHull = static_cast<int16_t>(hull);
+    shell.shownHull = static_cast<int16_t>(hull);
     BuildMainWindow();
     screen_.Trace();
     RunMainLoop();
@@ -82,7 +82,7 @@ TEST_F(MainLoopTest, KeysStepTheSortMode) {
       {2, kbAltUp, 1},   {1, kbCtrlUp, 4},   {1, kbAltUp, 4},
   };
   for (const Case& c : cases) {
-    shownHull = 1;
+    shell.shownHull = 1;
     BuildMainWindow();
     SetSortMode(c.from);
     screen_.devices().Key(c.key);
@@ -90,13 +90,14 @@ TEST_F(MainLoopTest, KeysStepTheSortMode) {
     if (c.to == kSortByOther) screen_.devices().Key(kbEsc);
     screen_.devices().Key(kbEsc);
     RunMainLoop();
-    EXPECT_EQ(sortMode, c.to) << c.from << " " << std::hex << c.key;
-    EXPECT_EQ(sortGroup->value, c.to) << c.from << " " << std::hex << c.key;
+    EXPECT_EQ(shell.sortMode, c.to) << c.from << " " << std::hex << c.key;
+    EXPECT_EQ(shell.sortGroup->value, c.to) << c.from << " " << std::hex << c.key;
     for (int id = 1; id <= 4; ++id) {
-      EXPECT_EQ((FindChild(sortGroup, static_cast<int16_t>(id))->state & sfMarked) != 0, id == c.to)
+      EXPECT_EQ((FindChild(shell.sortGroup, static_cast<int16_t>(id))->state & sfMarked) != 0,
+                id == c.to)
           << c.from << " " << std::hex << c.key << " button " << id;
     }
-    EXPECT_EQ(otherSortField, kHullTech);
+    EXPECT_EQ(shell.otherSortField, kHullTech);
     CloseMainWindow();
   }
 }
@@ -115,7 +116,7 @@ TEST_F(MainLoopTest, OtherKeysDoNothing) {
   // Only the ESC button, pressed by the last key, is drawn again.
   for (const std::string& line : Run(1))
     EXPECT_EQ(line.substr(line.find(" 0 6 ")), " 0 6 ESC - Exit") << line;
-  EXPECT_EQ(sortMode, kSortByName);
+  EXPECT_EQ(shell.sortMode, kSortByName);
 }
 
 TEST_F(MainLoopTest, AltIShowsTheInformationBox) {
@@ -140,8 +141,8 @@ TEST_F(MainLoopTest, TheOtherMenuSetsTheFieldOrKeepsIt) {
       screen_.devices().Key(key);
     screen_.devices().Key(kbEsc);
     Run(1);
-    EXPECT_EQ(otherSortField, c.field) << c.keys.front();
-    EXPECT_EQ(sortMode, kSortByOther) << c.keys.front();
+    EXPECT_EQ(shell.otherSortField, c.field) << c.keys.front();
+    EXPECT_EQ(shell.sortMode, kSortByOther) << c.keys.front();
     CloseMainWindow();
   }
 }
@@ -149,7 +150,7 @@ TEST_F(MainLoopTest, TheOtherMenuSetsTheFieldOrKeepsIt) {
 TEST_F(MainLoopTest, TheHelpButtonShowsTheManual) {
   test::ScratchDir program;
   program.Write("hullcat.doc", "Hullcat manual\nSecond line\n");
-  programDirectory = program.path() + "/";
+  settings.programDirectory = program.path() + "/";
   screen_.devices().Key('h').Wait(2).Key(kbEsc).Key(kbEsc);
   const Lines shown = Run(1);
   EXPECT_EQ(LinesOf(shown, "Hullcat manual").size(), 1u);

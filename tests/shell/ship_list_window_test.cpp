@@ -18,7 +18,9 @@
 #include "shell/ship_function_window.h"
 #include "shell/ship_list_box.h"
 #include "shell/shown_hull.h"
+#include "shiplist/shiplist_state.h"
 #include "support/screen_fixture.h"
+#include "ui/ui_state.h"
 #include "ui/window_stack.h"
 
 namespace hullcat {
@@ -47,7 +49,7 @@ class ShipListWindowTest : public ::testing::Test {
     screen_.ships().SetTrueHulls(1, {1, 3});
     screen_.ships().SetTrueHulls(2, {3, 4});
     screen_.ships().SetTrueHulls(3, {4});
-    shownHull = 1;
+    shell.shownHull = 1;
     BuildMainWindow();
     screen_.Trace();
   }
@@ -95,12 +97,12 @@ TEST_F(ShipListWindowTest, ARaceSwitchShowsTheSameHullUnderTheOtherRacesTitle) {
 
 TEST_F(ShipListWindowTest, EscGoesBackAndPicksAnotherShownHull) {
   SeedRandomGenerator(77);
-  const int16_t expected = RandomFromOneTo(hullCount);
+  const int16_t expected = RandomFromOneTo(ships.hullCount);
   SeedRandomGenerator(77);
   screen_.devices().Key(kbEsc);
   EXPECT_EQ(OpenShipList(0), 0);
-  EXPECT_EQ(shownHull, expected);
-  EXPECT_EQ(topWindow, mainWindow);
+  EXPECT_EQ(shell.shownHull, expected);
+  EXPECT_EQ(ui.topWindow, shell.mainWindow);
 }
 
 TEST_F(ShipListWindowTest, TheFunctionButtonIsOffOnHullsWithoutFunctions) {

@@ -81,8 +81,8 @@ TEST(StartupFaults, AFailedReadOfAStartUpFileEndsTheProgramNamingIt) {
     SCOPED_TRACE(c.file);
     test::ResourceState state;
     state.Install({});
-    gameDirectory = state.dir().MakeDir("GAME");
-    programDirectory = state.dir().MakeDir("PROG");
+    settings.gameDirectory = state.dir().MakeDir("GAME");
+    settings.programDirectory = state.dir().MakeDir("PROG");
     for (const auto& [name, bytes] : c.game)
       state.dir().Write("GAME/" + name, bytes);
     const test::InjectedFault fault(platform::FaultKind::kRead, c.failedRead);

@@ -1,4 +1,5 @@
 #include "shell/startup.h"
+#include "io/io_state.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +15,20 @@ namespace {
 using test::ToBytes;
 
 std::string ReadResource(uint16_t id) {
-  if (!theResources->Select(id)) return "<missing>";
-  std::string out(static_cast<size_t>(theResources->GetSize()), '\0');
-  ReadExact(*theResources, out.data(), static_cast<uint16_t>(out.size()));
+  if (!io.theResources->Select(id)) return "<missing>";
+  std::string out(static_cast<size_t>(io.theResources->GetSize()), '\0');
+  ReadExact(*io.theResources, out.data(), static_cast<uint16_t>(out.size()));
   return out;
 }
 
 TEST(Startup, MainResourceFilePrefersHullcatRes) {
   test::ResourceState state;
-  programDirectory = state.dir().path();
+  settings.programDirectory = state.dir().path();
   state.dir().Write("HULLCAT.RES", tools::BuildResourceFile({{1, ToBytes("hullcat")}}));
   state.dir().Write("VN.RES", tools::BuildResourceFile({{1, ToBytes("vn")}}));
   OpenMainResources();
   EXPECT_EQ(ReadResource(1), "hullcat");
-  delete theResources;
+  delete io.theResources;
   std::remove(state.dir().File("HULLCAT.RES").c_str());
   OpenMainResources();
   EXPECT_EQ(ReadResource(1), "vn");
@@ -35,7 +36,7 @@ TEST(Startup, MainResourceFilePrefersHullcatRes) {
 
 TEST(Startup, NoResourceFileIsFatal) {
   test::ResourceState state;
-  programDirectory = state.dir().path();
+  settings.programDirectory = state.dir().path();
   auto result = test::ExpectProgramExit([] { OpenMainResources(); });
   EXPECT_EQ(result.code, 1);
   EXPECT_EQ(result.output, "\rFATAL: Can't open resource file.\n");
@@ -45,7 +46,7 @@ TEST(Startup, NoResourceFileIsFatal) {
 // extra one is skipped as one that does not open.
 TEST(Startup, AResourceFileThatCannotBeReadIsAReadError) {
   test::ResourceState state;
-  programDirectory = state.dir().path();
+  settings.programDirectory = state.dir().path();
   state.dir().Write("HULLCAT.RES", tools::BuildResourceFile({{1, ToBytes("main")}}));
   state.dir().Write("extra.res", tools::BuildResourceFile({{1, ToBytes("extra")}}));
   state.dir().Write("vn-res.cfg", std::string("extra.res\n"));
@@ -66,7 +67,7 @@ TEST(Startup, AResourceFileThatCannotBeReadIsAReadError) {
 
 TEST(Startup, ExtraResourceFilesStandInFrontInReverseOrder) {
   test::ResourceState state;
-  programDirectory = state.dir().path();
+  settings.programDirectory = state.dir().path();
   state.dir().Write(
       "HULLCAT.RES",
       tools::BuildResourceFile({{1, ToBytes("main")}, {2, ToBytes("main")}, {3, ToBytes("main")}}));
@@ -87,7 +88,7 @@ TEST(Startup, ExtraResourceFilesStandInFrontInReverseOrder) {
 
 TEST(Startup, ExtraResourceLinesCutInTheirNameAreSkipped) {
   test::ResourceState state;
-  programDirectory = state.dir().path();
+  settings.programDirectory = state.dir().path();
   state.dir().Write("HULLCAT.RES", tools::BuildResourceFile({{1, ToBytes("main")}}));
   state.dir().Write("extra.res", tools::BuildResourceFile({{1, ToBytes("extra")}}));
   state.dir().Write("later.res", tools::BuildResourceFile({{1, ToBytes("later")}}));
@@ -106,11 +107,11 @@ TEST(Startup, ExtraResourceLinesCutInTheirNameAreSkipped) {
 
 TEST(Startup, GameDirectoryGetsItsDelimiter) {
   test::ResourceState state;
-  gameDirectory = state.dir().path() + "GAME";
+  settings.gameDirectory = state.dir().path() + "GAME";
   state.dir().MakeDir("game");
   CheckGameDirectory();
-  EXPECT_EQ(gameDirectory, state.dir().path() + "GAME/");
-  gameDirectory = state.dir().path() + "NONE";
+  EXPECT_EQ(settings.gameDirectory, state.dir().path() + "GAME/");
+  settings.gameDirectory = state.dir().path() + "NONE";
   auto result = test::ExpectProgramExit([] { CheckGameDirectory(); });
   EXPECT_EQ(result.code, 1);
   EXPECT_EQ(result.output, "The specified game directory, '" + UpperCaseText(state.dir().path()) +
@@ -128,7 +129,7 @@ TEST(Startup, GameDirectoryMessages) {
   for (const Case& c : {Case{"hullspec.dat", "HULLSPEC.DAT/', is not a directory."},
                         Case{"HULLSPEC.DAT", "HULLSPEC.DAT/', is not a directory."},
                         Case{"hullspec.dat/", "HULLSPEC.DAT/', is not a directory."}}) {
-    gameDirectory = state.dir().path() + c.given;
+    settings.gameDirectory = state.dir().path() + c.given;
     auto result = test::ExpectProgramExit([] { CheckGameDirectory(); });
     EXPECT_EQ(result.code, 1) << c.given;
     EXPECT_EQ(result.output, "The specified game directory, '" + shown + c.message + "\n")

@@ -11,10 +11,12 @@
 #include "shell/main_window.h"
 #include "shell/ship_list_window.h"
 #include "shell/shown_hull.h"
+#include "shiplist/shiplist_state.h"
 #include "shiplist/type_ahead.h"
 #include "support/screen_fixture.h"
 #include "support/test_events.h"
 #include "ui/event_queue.h"
+#include "ui/ui_state.h"
 #include "ui/window_stack.h"
 
 namespace hullcat {
@@ -45,23 +47,23 @@ class TypeAheadBoxTest : public ::testing::Test {
                  {"Frigate"},
                  {"Merlin Scout"},
                  {"Mule Freighter"}}) {
-    shownHull = 1;
+    shell.shownHull = 1;
     BuildMainWindow();
     window_ = BuildShipListWindow(0);
     OpenWindow(window_, true);
     ClearEventQueue();
   }
   ~TypeAheadBoxTest() override {
-    while (topWindow != mainWindow)
+    while (ui.topWindow != shell.mainWindow)
       CloseWindow(0);
     CloseMainWindow();
   }
 
-  bool BoxOpen() const { return topWindow != window_; }
+  bool BoxOpen() const { return ui.topWindow != window_; }
   int Current() const { return window_->list->current; }
   // Gives the event to the top window as the event loop does.
   void Send(const Event& e) {
-    if (!topWindow->HandleEvent(e, 0)) topWindow->HandleEvent(e, 1);
+    if (!ui.topWindow->HandleEvent(e, 0)) ui.topWindow->HandleEvent(e, 1);
   }
 
   ScreenFixture screen_;
@@ -100,7 +102,7 @@ TEST_F(TypeAheadBoxTest, KeysOfTheBox) {
     for (int16_t key : c.keys)
       Send(Key(key));
     EXPECT_EQ(Current(), c.current) << c.what;
-    EXPECT_EQ(searchText, c.text) << c.what;
+    EXPECT_EQ(ships.searchText, c.text) << c.what;
     EXPECT_EQ(BoxOpen(), c.open) << c.what;
     Event queued;
     bool found = false;

@@ -4,12 +4,14 @@
 
 #include <set>
 
+#include "io/io_state.h"
 #include "io/resource_file.h"
 #include "platform/host/dos_files.h"
 #include "shiplist/component_files.h"
 #include "shiplist/hull_file.h"
 #include "shiplist/race_names.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "shiplist/short_names.h"
 #include "support/resource_fixture.h"
 #include "util/program_settings.h"
@@ -20,11 +22,11 @@ namespace {
 class BuiltinShipListTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    gameDirectory = state_.dir().MakeDir("EMPTY");
-    programDirectory = gameDirectory;
-    theResources = ResourceFile::Open(
+    settings.gameDirectory = state_.dir().MakeDir("EMPTY");
+    settings.programDirectory = settings.gameDirectory;
+    io.theResources = ResourceFile::Open(
         new FileStream(std::string(HULLCAT_BUILD_DIR) + "/HULLCAT.RES", platform::kOpenReadOnly));
-    ASSERT_NE(theResources, nullptr);
+    ASSERT_NE(io.theResources, nullptr);
     LoadRaceNames();
     LoadHullSpecs();
     ClassifyHulls();
@@ -37,7 +39,7 @@ class BuiltinShipListTest : public ::testing::Test {
 TEST_F(BuiltinShipListTest, RacesHaveDistinctNames) {
   std::set<std::string> seen;
   for (int p = 1; p <= kPlayerCount; ++p) {
-    const PlayerNames& n = playerNames[p];
+    const PlayerNames& n = ships.playerNames[p];
     EXPECT_FALSE(n.longName.empty() || n.shortName.empty() || n.adjective.empty()) << p;
     EXPECT_TRUE(seen.insert(n.longName).second) << n.longName;
     EXPECT_TRUE(seen.insert(n.adjective).second) << n.adjective;
@@ -45,10 +47,10 @@ TEST_F(BuiltinShipListTest, RacesHaveDistinctNames) {
 }
 
 TEST_F(BuiltinShipListTest, HullsAndComponents) {
-  ASSERT_EQ(hullCount, 105);
+  ASSERT_EQ(ships.hullCount, 105);
   std::set<int> classes;
-  for (int h = 1; h <= hullCount; ++h) {
-    const HullSpec& hull = hullSpecs[h];
+  for (int h = 1; h <= ships.hullCount; ++h) {
+    const HullSpec& hull = ships.hullSpecs[h];
     EXPECT_FALSE(hull.Name().empty()) << h;
     EXPECT_GE(hull.Field(kHullTech), 1) << h;
     EXPECT_LE(hull.Field(kHullTech), 10) << h;
@@ -57,7 +59,7 @@ TEST_F(BuiltinShipListTest, HullsAndComponents) {
     int16_t expectedPicture = h == 104 ? 152 : h == 105 ? 153 : static_cast<int16_t>(h);
     EXPECT_EQ(hull.Field(kHullPictureNumber), expectedPicture) << h;
     EXPECT_EQ(hull.Field(kHullPictureResource), expectedPicture + 1000) << h;
-    classes.insert(hullClass[h]);
+    classes.insert(ships.hullClass[h]);
   }
   EXPECT_EQ(classes, (std::set<int>{0, 1, 2, 3}));
   for (int kind : {kComponentBeam, kComponentTorpedo, kComponentEngine}) {
@@ -70,11 +72,11 @@ TEST_F(BuiltinShipListTest, HullsAndComponents) {
 }
 
 TEST_F(BuiltinShipListTest, TrueHullRowsNameHullsOfTheList) {
-  std::vector<int> builders(static_cast<size_t>(hullCount) + 1, 0);
+  std::vector<int> builders(static_cast<size_t>(ships.hullCount) + 1, 0);
   for (int p = 0; p < kPlayerCount; ++p) {
     std::set<int> row;
     bool ended = false;
-    for (int16_t hull : trueHulls[p]) {
+    for (int16_t hull : ships.trueHulls[p]) {
       if (hull == 0) {
         ended = true;
         continue;
@@ -87,7 +89,7 @@ TEST_F(BuiltinShipListTest, TrueHullRowsNameHullsOfTheList) {
     EXPECT_GE(row.size(), 8u) << "player " << p + 1;
   }
   int shared = 0, unbuilt = 0;
-  for (int h = 1; h <= hullCount; ++h) {
+  for (int h = 1; h <= ships.hullCount; ++h) {
     if (builders[static_cast<size_t>(h)] > 1) ++shared;
     if (builders[static_cast<size_t>(h)] == 0) ++unbuilt;
   }
@@ -98,9 +100,9 @@ TEST_F(BuiltinShipListTest, TrueHullRowsNameHullsOfTheList) {
 
 // The hulls that the built-in hull functions single out look the part.
 TEST_F(BuiltinShipListTest, SpecialHullsFitTheirFunctions) {
-  auto field = [](int hull, int offset) { return hullSpecs[hull].Field(offset); };
+  auto field = [](int hull, int offset) { return ships.hullSpecs[hull].Field(offset); };
   for (int hull : {97, 104, 105}) {  // refineries and the alchemy ship carry cargo, no guns
-    EXPECT_EQ(hullClass[hull], 0) << hull;
+    EXPECT_EQ(ships.hullClass[hull], 0) << hull;
     EXPECT_GE(field(hull, kHullCargo), 500) << hull;
   }
   for (int hull : {51, 56, 77, 87}) {  // jumps and tunnels cost fuel
@@ -114,7 +116,7 @@ TEST_F(BuiltinShipListTest, SpecialHullsFitTheirFunctions) {
 }
 
 TEST_F(BuiltinShipListTest, ShippedNamesFileNamesEveryItem) {
-  programDirectory = std::string(HULLCAT_BUILD_DIR) + "/";
+  settings.programDirectory = std::string(HULLCAT_BUILD_DIR) + "/";
   ShortNameMarks marks;
   ReadNamesFile("names.vn", marks);
   for (int kind : {kComponentBeam, kComponentTorpedo, kComponentEngine, kComponentHull}) {

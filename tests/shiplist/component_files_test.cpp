@@ -5,6 +5,7 @@
 #include "io/byte_stream.h"
 #include "shiplist/hull_file.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "support/fresh_state.h"
 #include "support/resource_fixture.h"
 #include "support/shiplist_bytes.h"
@@ -33,7 +34,7 @@ class ComponentFilesTest : public test::FreshStateTest {
   void SetUp() override {
     FreshStateTest::SetUp();
     state_.Install({});
-    gameDirectory = state_.dir().MakeDir("GAME");
+    settings.gameDirectory = state_.dir().MakeDir("GAME");
     Write("engspec.dat",
           test::ComponentFileOf({"Engine One", "", "", "", "", "", "", "", "Engine Nine"}, 9, 66));
     Write("beamspec.dat", test::ComponentFileOf({"Beam One"}, 10, 36));
@@ -54,11 +55,11 @@ TEST_F(ComponentFilesTest, ReadsEveryRecordInItsPlace) {
   EXPECT_EQ(ComponentName(kComponentBeam, 1), "Beam One");
   EXPECT_EQ(ComponentName(kComponentTorpedo, 10), "Torp Ten");
   EXPECT_EQ(ComponentName(kComponentTorpedo, 2), "");
-  EXPECT_EQ(trueHulls[0][0], 101);
-  EXPECT_EQ(trueHulls[0][19], 120);
-  EXPECT_EQ(trueHulls[10][0], 1101);
-  EXPECT_EQ(trueHulls[10][19], 1120);
-  EXPECT_EQ(loadedTrueHulls, trueHulls);
+  EXPECT_EQ(ships.trueHulls[0][0], 101);
+  EXPECT_EQ(ships.trueHulls[0][19], 120);
+  EXPECT_EQ(ships.trueHulls[10][0], 1101);
+  EXPECT_EQ(ships.trueHulls[10][19], 1120);
+  EXPECT_EQ(ships.loadedTrueHulls, ships.trueHulls);
 }
 
 // The readers fed from bytes in memory.
@@ -73,9 +74,9 @@ TEST_F(ComponentRecordsTest, TrueHullFileSizes) {
   for (const Case& c : std::vector<Case>{{439, 0, 0}, {440, 101, 1120}, {1000, 101, 1120}}) {
     ByteStream stream(TrueHullFile(c.bytes));
     ReadTrueHullTable(stream);
-    EXPECT_EQ(trueHulls[0][0], c.firstEntry) << c.bytes;
-    EXPECT_EQ(trueHulls[10][19], c.lastEntry) << c.bytes;
-    EXPECT_EQ(loadedTrueHulls, trueHulls) << c.bytes;
+    EXPECT_EQ(ships.trueHulls[0][0], c.firstEntry) << c.bytes;
+    EXPECT_EQ(ships.trueHulls[10][19], c.lastEntry) << c.bytes;
+    EXPECT_EQ(ships.loadedTrueHulls, ships.trueHulls) << c.bytes;
   }
 }
 
@@ -85,7 +86,7 @@ TEST_F(ComponentRecordsTest, ShortComponentFileGivesEmptyRecords) {
   ByteStream shortStream(engines);
   ReadEngineSpecs(shortStream);
   for (int e = 1; e <= kEngineCount; ++e) {
-    for (uint8_t byte : engineSpecs[e].raw)
+    for (uint8_t byte : ships.engineSpecs[e].raw)
       ASSERT_EQ(byte, 0) << "engine " << e;
   }
   ByteStream beams(test::ComponentFileOf({"Beam One"}, 10, 36));
@@ -102,13 +103,13 @@ TEST_F(ComponentFilesTest, TrueHullEntriesOutsideTheHullListStayAsRead) {
   Write("truehull.dat", table);
   LoadHullSpecs();
   LoadComponentSpecs();
-  EXPECT_EQ(trueHulls[0][1], 4);
-  EXPECT_EQ(trueHulls[0][2], -1);
-  EXPECT_EQ(loadedTrueHulls, trueHulls);
-  EXPECT_TRUE(IsValidHull(trueHulls[0][0]));
-  EXPECT_FALSE(IsValidHull(trueHulls[0][1]));
-  EXPECT_FALSE(IsValidHull(trueHulls[0][2]));
-  EXPECT_FALSE(IsValidHull(trueHulls[0][3]));  // an empty slot
+  EXPECT_EQ(ships.trueHulls[0][1], 4);
+  EXPECT_EQ(ships.trueHulls[0][2], -1);
+  EXPECT_EQ(ships.loadedTrueHulls, ships.trueHulls);
+  EXPECT_TRUE(IsValidHull(ships.trueHulls[0][0]));
+  EXPECT_FALSE(IsValidHull(ships.trueHulls[0][1]));
+  EXPECT_FALSE(IsValidHull(ships.trueHulls[0][2]));
+  EXPECT_FALSE(IsValidHull(ships.trueHulls[0][3]));  // an empty slot
 }
 
 TEST_F(ComponentFilesTest, BuiltInCopyServesAMissingFileSilently) {

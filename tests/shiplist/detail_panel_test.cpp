@@ -1,4 +1,5 @@
 #include "shiplist/detail_panel.h"
+#include "config/config_state.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +119,7 @@ TEST_F(DetailPanelTest, ValuesOfOneHull) {
   fixture.SetTrueHulls(6, {0, 1});
   AddAssignment(1, FindBasicFunction("Cloak"), kAllPlayers, 0, kAssignedToHull);
   OpenScreen();
-  functionButtonHook = RecordButton;
+  detailPanel.functionButtonHook = RecordButton;
   buttonCalls = 0;
   ShowShipDetails(1);
 
@@ -141,7 +142,7 @@ TEST_F(DetailPanelTest, ValuesOfOneHull) {
   };
   EXPECT_EQ(Trace(), expected);
   for (int p = 1; p <= kPlayerCount; ++p)
-    EXPECT_EQ(raceCanBuild[p], p == 1 || p == 6) << p;
+    EXPECT_EQ(detailPanel.raceCanBuild[p], p == 1 || p == 6) << p;
   EXPECT_EQ(buttonCalls, 1);
   EXPECT_TRUE(buttonEnabled);
   EXPECT_EQ(pen.currentFont, kDefaultFont);
@@ -160,9 +161,9 @@ TEST_F(DetailPanelTest, RacesThatCanBuildStandOutInBlackAndWhite) {
   ShipListFixture fixture({kFrigate});
   fixture.SetTrueHulls(1, {1});
   OpenScreen();
-  optMono = true;
+  settings.optMono = true;
   ShowShipDetails(1);
-  optMono = false;
+  settings.optMono = false;
   auto colorOf = [](const Lines& lines, const std::string& race) {
     for (const std::string& line : lines) {
       if (line.size() > race.size() &&
@@ -181,7 +182,7 @@ TEST_F(DetailPanelTest, RacesThatCanBuildStandOutInBlackAndWhite) {
   ASSERT_GE(canBuild, 0);
   ASSERT_GE(cannotBuild, 0);
   auto grey = [](int color) {
-    const Rgb& rgb = uiPalette[color];
+    const Rgb& rgb = palette.uiPalette[color];
     return (rgb.red + 2 * rgb.green + rgb.blue) / 4;
   };
   const int panel = grey(kPanelColor);
@@ -204,8 +205,8 @@ TEST_F(DetailPanelTest, LabelsFollowTheConfiguration) {
     ReleasePHostStores();
     if (c.fuelPerTurn >= 0) {
       test::SetPHostOption("fuelusageperturnfor100kt", c.fuelPerTurn);
-      phostConfig[kBuildQueueOffset] = 3;
-      std::copy(c.queue, c.queue + 3, phostConfig + kBuildQueueOffset + 1);
+      config.phostConfig[kBuildQueueOffset] = 3;
+      std::copy(c.queue, c.queue + 3, config.phostConfig + kBuildQueueOffset + 1);
     }
     DrawShipDetailLabels();
     Lines lines = Trace();

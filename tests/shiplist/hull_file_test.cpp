@@ -1,10 +1,12 @@
 #include "shiplist/hull_file.h"
+#include "io/io_state.h"
 
 #include <gtest/gtest.h>
 
 #include "io/byte_stream.h"
 #include "io/data_files.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "support/fresh_state.h"
 #include "support/resource_fixture.h"
 #include "support/test_exit.h"
@@ -55,7 +57,7 @@ class HullFileTest : public test::FreshStateTest {
   void SetUp() override {
     FreshStateTest::SetUp();
     state_.Install({});
-    gameDirectory = state_.dir().MakeDir("GAME");
+    settings.gameDirectory = state_.dir().MakeDir("GAME");
   }
   test::ResourceState state_;
 };
@@ -74,8 +76,8 @@ TEST_F(HullRecordsTest, RecordCountFromTheSize) {
       EXPECT_EQ(result.output, "\rFATAL: Invalid Hull specification file.\n") << c.bytes;
     } else {
       ReadHulls(data);
-      EXPECT_EQ(hullCount, c.hulls) << c.bytes;
-      EXPECT_EQ(hullSpecs[c.hulls].Name(), "Hull " + std::to_string(c.hulls));
+      EXPECT_EQ(ships.hullCount, c.hulls) << c.bytes;
+      EXPECT_EQ(ships.hullSpecs[c.hulls].Name(), "Hull " + std::to_string(c.hulls));
       FreeHullSpecs();
     }
   }
@@ -86,8 +88,8 @@ TEST_F(HullRecordsTest, CustomHullShortNamesAndPictures) {
   // Hull 3's name is 30 blanks.
   std::fill(data.begin() + 2 * 60, data.begin() + 2 * 60 + 30, ' ');
   ReadHulls(data);
-  ASSERT_EQ(hullCount, 104);
-  const HullSpec& custom = hullSpecs[0];
+  ASSERT_EQ(ships.hullCount, 104);
+  const HullSpec& custom = ships.hullSpecs[0];
   EXPECT_EQ(custom.Name(), "(custom)");
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(custom.raw), 30),
             "(custom)" + std::string(22, ' '));
@@ -99,8 +101,8 @@ TEST_F(HullRecordsTest, CustomHullShortNamesAndPictures) {
   EXPECT_EQ(HullShortName(0), "custom");
   EXPECT_EQ(HullShortName(3), "");
   EXPECT_EQ(HullShortName(5), "Hull 5");
-  EXPECT_EQ(hullSpecs[7].Field(kHullPictureResource), 1007);
-  EXPECT_EQ(hullSpecs[104].Field(kHullPictureResource), 1152);
+  EXPECT_EQ(ships.hullSpecs[7].Field(kHullPictureResource), 1007);
+  EXPECT_EQ(ships.hullSpecs[104].Field(kHullPictureResource), 1152);
 }
 
 TEST_F(HullRecordsTest, LongNamesGiveShortNamesOf13Characters) {
@@ -124,22 +126,22 @@ TEST_F(HullRecordsTest, ArmamentClasses) {
   ReadHulls(data);
   ClassifyHulls();
   for (size_t i = 0; i < cases.size(); ++i) {
-    EXPECT_EQ(hullClass[i + 1], cases[i].cls) << "hull " << i + 1;
+    EXPECT_EQ(ships.hullClass[i + 1], cases[i].cls) << "hull " << i + 1;
   }
 }
 
 TEST_F(HullFileTest, GameDirectoryFirstThenTheResourceCopy) {
   state_.dir().Write("GAME/hullspec.dat", Hulls(2));
   LoadHullSpecs();
-  EXPECT_EQ(hullCount, 2);
-  EXPECT_EQ(dataStream, nullptr);
+  EXPECT_EQ(ships.hullCount, 2);
+  EXPECT_EQ(io.dataStream, nullptr);
 }
 
 TEST_F(HullFileTest, FallsBackOnTheResourceCopy) {
   Bytes data = Hulls(3);
   state_.Install({{522, tools::PackResource(data)}});
   LoadHullSpecs();
-  EXPECT_EQ(hullCount, 3);
+  EXPECT_EQ(ships.hullCount, 3);
   EXPECT_TRUE(IsValidHull(3));
   EXPECT_FALSE(IsValidHull(4));
   EXPECT_FALSE(IsValidHull(0));

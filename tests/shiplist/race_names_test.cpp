@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "support/resource_fixture.h"
 #include "util/program_settings.h"
 
@@ -29,7 +30,7 @@ class RaceNamesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     state_.Install({});
-    gameDirectory = state_.dir().MakeDir("GAME");
+    settings.gameDirectory = state_.dir().MakeDir("GAME");
   }
   test::ResourceState state_;
 };
@@ -42,14 +43,14 @@ TEST_F(RaceNamesTest, ThreeBlocksOfFields) {
   file[60 + 2] = 0;
   state_.dir().Write("GAME/race.nm", file);
   LoadRaceNames();
-  EXPECT_EQ(playerNames[1].longName, "Long 1");
-  EXPECT_EQ(playerNames[2].longName, full);
-  EXPECT_EQ(playerNames[3].longName, "Lo");
-  EXPECT_EQ(playerNames[11].longName, "Long 11");
-  EXPECT_EQ(playerNames[1].shortName, "Short 1");
-  EXPECT_EQ(playerNames[11].shortName, "Short 11");
-  EXPECT_EQ(playerNames[1].adjective, "Adj 1");
-  EXPECT_EQ(playerNames[11].adjective, "Adj 11");
+  EXPECT_EQ(ships.playerNames[1].longName, "Long 1");
+  EXPECT_EQ(ships.playerNames[2].longName, full);
+  EXPECT_EQ(ships.playerNames[3].longName, "Lo");
+  EXPECT_EQ(ships.playerNames[11].longName, "Long 11");
+  EXPECT_EQ(ships.playerNames[1].shortName, "Short 1");
+  EXPECT_EQ(ships.playerNames[11].shortName, "Short 11");
+  EXPECT_EQ(ships.playerNames[1].adjective, "Adj 1");
+  EXPECT_EQ(ships.playerNames[11].adjective, "Adj 11");
 }
 
 TEST_F(RaceNamesTest, ShortFileGivesEmptyNames) {
@@ -58,15 +59,15 @@ TEST_F(RaceNamesTest, ShortFileGivesEmptyNames) {
   state_.dir().Write("GAME/race.nm", file);
   LoadRaceNames();
   for (int p = 1; p <= 11; ++p) {
-    EXPECT_EQ(playerNames[p].longName, "") << p;
-    EXPECT_EQ(playerNames[p].adjective, "") << p;
+    EXPECT_EQ(ships.playerNames[p].longName, "") << p;
+    EXPECT_EQ(ships.playerNames[p].adjective, "") << p;
   }
 }
 
 TEST_F(RaceNamesTest, BuiltInCopyWhenNoDirectoryHasTheFile) {
   state_.Install({{527, tools::PackResource(RaceFile())}});
   LoadRaceNames();
-  EXPECT_EQ(playerNames[5].shortName, "Short 5");
+  EXPECT_EQ(ships.playerNames[5].shortName, "Short 5");
 }
 
 }  // namespace

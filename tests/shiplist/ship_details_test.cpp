@@ -1,4 +1,5 @@
 #include "shiplist/ship_details.h"
+#include "config/config_state.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,8 @@ const test::TestHull kCruiser = {"Nova Heavy Cruiser",
 const test::TestHull kScout = {"Scout", {{kHullMass, 100}, {kHullBeams, 1}}};
 
 void SetBuildQueue(const std::string& queue) {
-  phostConfig[kBuildQueueOffset] = static_cast<uint8_t>(queue.size());
-  std::copy(queue.begin(), queue.end(), phostConfig + kBuildQueueOffset + 1);
+  config.phostConfig[kBuildQueueOffset] = static_cast<uint8_t>(queue.size());
+  std::copy(queue.begin(), queue.end(), config.phostConfig + kBuildQueueOffset + 1);
 }
 
 TEST(ShipDetails, EveryValueOfAHull) {

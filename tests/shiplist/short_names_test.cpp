@@ -31,8 +31,8 @@ class ShortNamesTest : public test::FreshStateTest {
   void SetUp() override {
     FreshStateTest::SetUp();
     state_.Install({});
-    gameDirectory = state_.dir().MakeDir("GAME");
-    programDirectory = state_.dir().MakeDir("PROG");
+    settings.gameDirectory = state_.dir().MakeDir("GAME");
+    settings.programDirectory = state_.dir().MakeDir("PROG");
     Write("GAME/hullspec.dat", test::HullFileOf(HullNames()));
     Write("GAME/beamspec.dat", test::ComponentFileOf({"Beam One", "Heavy Beam"}, 10, 36));
     Write("GAME/torpspec.dat", test::ComponentFileOf({"Torp One"}, 10, 38));

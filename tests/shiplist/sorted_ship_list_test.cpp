@@ -1,4 +1,5 @@
 #include "shiplist/sorted_ship_list.h"
+#include "shiplist/shiplist_state.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ using test::TestHull;
 using Hulls = std::vector<int>;
 
 Hulls Listed() {
-  return Hulls(shipList + 1, shipList + 1 + shipListCount);
+  return Hulls(ships.shipList + 1, ships.shipList + 1 + ships.shipListCount);
 }
 
 TestHull Named(const std::string& name, std::map<int, int16_t> fields = {}) {
@@ -93,9 +94,9 @@ TEST(SortedShipList, TheTwoHundredFirstHullIsNotListed) {
   hulls.push_back(Named("Aardvark"));
   ShipListFixture fixture(hulls);
   BuildShipList(kAllShipsItem, kSortByName, kHullTech);
-  ASSERT_EQ(shipListCount, kMaxShipListLength);
-  EXPECT_EQ(shipList[1], 1);
-  EXPECT_EQ(shipList[200], 200);
+  ASSERT_EQ(ships.shipListCount, kMaxShipListLength);
+  EXPECT_EQ(ships.shipList[1], 1);
+  EXPECT_EQ(ships.shipList[200], 200);
 }
 
 TEST(SortedShipList, TrueHullNumbersOfNoHullAreSkipped) {

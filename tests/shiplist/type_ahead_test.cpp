@@ -1,4 +1,5 @@
 #include "shiplist/type_ahead.h"
+#include "shiplist/shiplist_state.h"
 
 #include <gtest/gtest.h>
 
@@ -40,10 +41,10 @@ TEST_F(TypeAheadTest, TypingNarrowsTheMatch) {
     const Step& s = steps[i];
     const int found = i == 0 ? TypeAheadBegin(s.key, s.current) : TypeAheadExtend(s.key, s.current);
     EXPECT_EQ(found, s.found) << "step " << i << " key " << s.key;
-    EXPECT_EQ(searchText, s.textAfter) << "step " << i;
+    EXPECT_EQ(ships.searchText, s.textAfter) << "step " << i;
   }
   EXPECT_TRUE(TypeAheadBackspace());
-  EXPECT_EQ(searchText, "MET");
+  EXPECT_EQ(ships.searchText, "MET");
 }
 
 TEST_F(TypeAheadTest, SearchFromAPosition) {
@@ -64,7 +65,7 @@ TEST_F(TypeAheadTest, SearchFromAPosition) {
       {"A", 2, 0, 1},  // a current item outside the list still ends the round
   };
   for (const Case& c : cases) {
-    searchText = c.text;
+    ships.searchText = c.text;
     EXPECT_EQ(TypeAheadSearch(c.start, c.current), c.found)
         << '"' << c.text << "\" from " << c.start << ", current " << c.current;
   }
@@ -74,14 +75,14 @@ TEST_F(TypeAheadTest, TheTextKeepsFiftyCharacters) {
   TypeAheadBegin('m', 1);
   for (int i = 0; i < 60; ++i)
     TypeAheadExtend('x', 2);
-  EXPECT_EQ(searchText, "M");  // no name continues with X
-  searchText = std::string(kMaxSearchText, 'M');
+  EXPECT_EQ(ships.searchText, "M");  // no name continues with X
+  ships.searchText = std::string(kMaxSearchText, 'M');
   EXPECT_EQ(TypeAheadExtend('e', 2), 0);
-  EXPECT_EQ(searchText.size(), kMaxSearchText);
-  searchText = "M";
+  EXPECT_EQ(ships.searchText.size(), kMaxSearchText);
+  ships.searchText = "M";
   EXPECT_FALSE(TypeAheadBackspace());
   EXPECT_FALSE(TypeAheadBackspace());
-  EXPECT_EQ(searchText, "");
+  EXPECT_EQ(ships.searchText, "");
 }
 
 TEST(TypeAhead, AnEmptyListMatchesNothing) {

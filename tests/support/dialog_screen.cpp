@@ -2,7 +2,9 @@
 
 #include "graphics/drawing.h"
 #include "graphics/graphics_mode.h"
+#include "graphics/graphics_state.h"
 #include "graphics/text_trace.h"
+#include "ui/ui_state.h"
 #include "ui/window.h"
 #include "ui/window_stack.h"
 
@@ -22,16 +24,16 @@ class Backdrop : public Window {
 
 DialogScreen::DialogScreen(bool colors256) : ui_(colors256) {
   ui_.LoadProgramFonts(std::string(HULLCAT_BUILD_DIR) + "/data/fonts");
-  graphicsActive = true;
+  graphics.graphicsActive = true;
   OpenWindow(new Backdrop(), true);
   SetTextTraceFile(dir_.File("trace0"));
 }
 
 DialogScreen::~DialogScreen() {
   SetTextTraceFile(std::nullopt);
-  while (topWindow != nullptr)
+  while (hullcat::ui.topWindow != nullptr)
     CloseWindow(0);
-  graphicsActive = false;
+  graphics.graphicsActive = false;
 }
 
 void DialogScreen::ReadTrace() {

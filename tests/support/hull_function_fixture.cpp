@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 
+#include "config/config_state.h"
 #include "config/host_stores.h"
 #include "config/option_table.h"
 #include "hullfunc/assignment_store.h"
 #include "io/memory.h"
 #include "lib/resource_packer.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "util/bytes.h"
 
 namespace hullcat::test {
@@ -24,15 +26,15 @@ std::vector<std::string> NumberedNames(int count) {
 }  // namespace
 
 HullFunctionFixture::HullFunctionFixture(const std::vector<std::string>& hullNames) {
-  hullCount = static_cast<int16_t>(hullNames.size());
-  hullSpecs = static_cast<HullSpec*>(HeapAlloc((hullNames.size() + 1) * kHullRecordSize));
+  ships.hullCount = static_cast<int16_t>(hullNames.size());
+  ships.hullSpecs = static_cast<HullSpec*>(HeapAlloc((hullNames.size() + 1) * kHullRecordSize));
   for (size_t h = 0; h < hullNames.size(); ++h) {
     tools::Bytes field;
     tools::PutField(field, hullNames[h], kHullNameLength);
-    std::copy(field.begin(), field.end(), hullSpecs[h + 1].raw);
+    std::copy(field.begin(), field.end(), ships.hullSpecs[h + 1].raw);
   }
   for (int p = 1; p <= kPlayerCount + 1; ++p)
-    playerRaceMap[p] = static_cast<int16_t>(p);
+    ships.playerRaceMap[p] = static_cast<int16_t>(p);
   InitHullFunctions();
 }
 
@@ -42,9 +44,9 @@ HullFunctionFixture::~HullFunctionFixture() {
   ReleaseHullFunctions();
   ReleasePHostStores();
   ResetHostTable();
-  FreeBlock(hullSpecs);
-  hullSpecs = nullptr;
-  hullCount = 0;
+  FreeBlock(ships.hullSpecs);
+  ships.hullSpecs = nullptr;
+  ships.hullCount = 0;
   SetHeapLimit(kDefaultHeapLimit);
 }
 
@@ -52,7 +54,7 @@ void SetPHostOption(std::string_view name, int16_t value) {
   if (!PHostConfigPresent()) AllocatePHostStores();
   for (size_t i = 0; i < kOptionCount; ++i) {
     if (name == kOptionTable[i].name && kOptionTable[i].kind == kOptionPHostInteger) {
-      WriteI16(phostConfig + kOptionTable[i].slot, value);
+      WriteI16(config.phostConfig + kOptionTable[i].slot, value);
       return;
     }
   }

@@ -21,20 +21,20 @@ ResourceFile* OpenTestResources(const ScratchDir& dir, const std::string& name,
 }
 
 ResourceState::ResourceState() {
-  delete theResources;
-  theResources = nullptr;
+  delete io.theResources;
+  io.theResources = nullptr;
   ReleaseHandles();
 }
 
 ResourceState::~ResourceState() {
   ResetIoState();
-  gameDirectory.clear();
-  programDirectory.clear();
+  settings.gameDirectory.clear();
+  settings.programDirectory.clear();
 }
 
 void ResourceState::Install(const std::map<uint16_t, Bytes>& resources) {
-  delete theResources;
-  theResources = OpenTestResources(dir_, "test" + std::to_string(files_++) + ".res", resources);
+  delete io.theResources;
+  io.theResources = OpenTestResources(dir_, "test" + std::to_string(files_++) + ".res", resources);
 }
 
 }  // namespace hullcat::test

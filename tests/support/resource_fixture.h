@@ -21,7 +21,7 @@ Bytes ToBytes(const std::string& s);
 ResourceFile* OpenTestResources(const ScratchDir& dir, const std::string& name,
                                 const std::map<uint16_t, Bytes>& resources);
 
-// Makes the chain of the given files theResources (first = head) and clears the
+// Makes the chain of the given files io.theResources (first = head) and clears the
 // program's resource state, data stream, heap limit and directories afterwards.
 class ResourceState {
  public:

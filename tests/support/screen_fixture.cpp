@@ -5,6 +5,7 @@
 
 #include "graphics/draw_state.h"
 #include "graphics/graphics_mode.h"
+#include "graphics/graphics_state.h"
 #include "graphics/text.h"
 #include "graphics/text_trace.h"
 #include "support/test_font.h"
@@ -33,13 +34,13 @@ ScreenFixture::ScreenFixture(const std::vector<TestHull>& hulls, bool colors256)
   for (int slot = 0; slot < 4; ++slot)
     InstallFont(static_cast<uint8_t>(slot), BlockFont(kFontHeights[slot]));
   pen.currentFont = kDefaultFont;
-  graphicsActive = true;
+  graphics.graphicsActive = true;
   SetTextTraceFile(dir_.File("trace.txt"));
 }
 
 ScreenFixture::~ScreenFixture() {
   SetTextTraceFile(std::nullopt);
-  graphicsActive = false;
+  graphics.graphicsActive = false;
   ui_.reset();
   ClearFonts();
   ships_.reset();

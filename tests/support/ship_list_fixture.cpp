@@ -3,6 +3,7 @@
 #include "hullfunc/assignment_store.h"
 #include "shiplist/hull_file.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "support/fresh_state.h"
 #include "util/program_settings.h"
 
@@ -22,7 +23,7 @@ ShipListFixture::ShipListFixture(const std::vector<TestHull>& hulls,
                                  const std::map<uint16_t, tools::Bytes>& resources) {
   ResetAllState();
   resources_.Install(resources);
-  gameDirectory = resources_.dir().MakeDir("GAME");
+  settings.gameDirectory = resources_.dir().MakeDir("GAME");
   tools::Bytes file;
   for (const TestHull& hull : hulls) {
     tools::Bytes record = HullRecordOf(hull);
@@ -31,11 +32,11 @@ ShipListFixture::ShipListFixture(const std::vector<TestHull>& hulls,
   resources_.dir().Write("GAME/hullspec.dat", file);
   LoadHullSpecs();
   ClassifyHulls();
-  trueHulls = {};
+  ships.trueHulls = {};
   for (int p = 1; p <= kPlayerCount + 1; ++p) {
-    playerNames[p] = {"Race " + std::to_string(p), "R" + std::to_string(p),
-                      "Race" + std::to_string(p)};
-    playerRaceMap[p] = static_cast<int16_t>(p);
+    ships.playerNames[p] = {"Race " + std::to_string(p), "R" + std::to_string(p),
+                            "Race" + std::to_string(p)};
+    ships.playerRaceMap[p] = static_cast<int16_t>(p);
   }
   InitHullFunctions();
 }
@@ -45,7 +46,7 @@ ShipListFixture::~ShipListFixture() {
 }
 
 void ShipListFixture::SetTrueHulls(int player, const std::vector<int16_t>& hulls) {
-  auto& row = trueHulls[player - 1];
+  auto& row = ships.trueHulls[player - 1];
   row.fill(0);
   for (size_t s = 0; s < hulls.size() && s < row.size(); ++s)
     row[s] = hulls[s];

@@ -4,6 +4,7 @@
 
 #include "devices/mouse_driver.h"
 #include "graphics/draw_state.h"
+#include "graphics/graphics_state.h"
 #include "graphics/text.h"
 #include "support/scratch_dir.h"
 #include "support/test_font.h"
@@ -19,12 +20,12 @@ constexpr int16_t kVisibleRows = 480;
 }  // namespace
 
 UiScreen::UiScreen(bool colors256)
-    : savedForce256_(optForce256),
-      savedMono_(optMono),
+    : savedForce256_(graphics.colors256),
+      savedMono_(settings.optMono),
       screen_(kUiScreenWidth, kUiScreenRows,
               colors256 ? SurfaceDriver::Colors::kTwoFiftySix : SurfaceDriver::Colors::kSixteen) {
-  optForce256 = colors256;
-  optMono = false;
+  graphics.colors256 = colors256;
+  settings.optMono = false;
   ResetUiState();
   // The mouse takes the screen's size from the engine's rows, without the work rows.
   screen_.driver().height = kVisibleRows;
@@ -34,8 +35,8 @@ UiScreen::UiScreen(bool colors256)
 
 UiScreen::~UiScreen() {
   ResetUiState();
-  optForce256 = savedForce256_;
-  optMono = savedMono_;
+  graphics.colors256 = savedForce256_;
+  settings.optMono = savedMono_;
 }
 
 int UiScreen::CountOther(int x1, int y1, int x2, int y2, uint8_t color) const {

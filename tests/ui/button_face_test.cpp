@@ -11,6 +11,7 @@
 #include "support/scratch_dir.h"
 #include "support/traced_text.h"
 #include "support/ui_screen.h"
+#include "ui/ui_state.h"
 #include "ui/widgets/button_face.h"
 #include "util/program_settings.h"
 
@@ -79,10 +80,10 @@ TEST(ButtonFace, EveryStyleRecord) {
       {true, 1, 15, sfCaptured, {15, 58}, {0, 58}},
       {false, 1, 20, sfCaptured, {15, 2}, {0, 2}},
   };
-  const uint8_t savedSet = buttonStyleSet;
+  const uint8_t savedSet = hullcat::ui.buttonStyleSet;
   for (const FaceCase& c : cases) {
     test::UiScreen ui(c.colors256);
-    buttonStyleSet = c.set;
+    hullcat::ui.buttonStyleSet = c.set;
     DrawButtonFace(10, 10, 50, 10 + c.height, "", c.state);
     const std::string name = std::string(c.colors256 ? "256" : "16") + " set " +
                              std::to_string(c.set) + " height " + std::to_string(c.height) +
@@ -93,7 +94,7 @@ TEST(ButtonFace, EveryStyleRecord) {
     EXPECT_EQ(Scan(ui, 30, 10 + c.height, 0, -1, m), WithFill(c.bottom)) << name;
     EXPECT_EQ(Scan(ui, 50, 10 + c.height / 2, -1, 0, m), WithFill(c.bottom)) << name;
   }
-  buttonStyleSet = savedSet;
+  hullcat::ui.buttonStyleSet = savedSet;
 }
 
 TEST(ButtonFace, LevelsWithoutADarkEdgeKeepTheRightAndBottomEdges) {
@@ -148,7 +149,7 @@ TEST(ButtonFace, LabelPlaceColourAndFont) {
   test::ScratchDir dir;
   for (const Case& c : cases) {
     test::UiScreen ui(c.colors256);
-    optMono = c.mono;
+    settings.optMono = c.mono;
     ui.LoadProgramFonts(std::string(HULLCAT_BUILD_DIR) + "/data/fonts");
     const std::string trace = dir.File(std::string("trace") + std::to_string(&c - cases));
     SetTextTraceFile(trace);
@@ -165,7 +166,7 @@ TEST(ButtonFace, LabelPlaceColourAndFont) {
     EXPECT_EQ(lines[0].font, c.font) << c.name;
     EXPECT_EQ(lines[0].color, c.color) << c.name;
     EXPECT_EQ(lines[0].text, "OK") << c.name;
-    optMono = false;
+    settings.optMono = false;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "support/ui_screen.h"
 #include "ui/event_queue.h"
 #include "ui/input_state.h"
+#include "ui/ui_state.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/key_table.h"
 #include "ui/window_stack.h"
@@ -55,7 +56,7 @@ class ButtonInWindow : public ::testing::Test {
 };
 
 TEST_F(ButtonInWindow, ActsOnTheReleaseOfAPressInside) {
-  prefixArg = 12;
+  hullcat::ui.prefixArg = 12;
   EXPECT_TRUE(Send(Mouse(120, 110, mbLeft)));
   EXPECT_TRUE(Pressed());
   EXPECT_EQ(window->captured, button);
@@ -83,12 +84,12 @@ TEST_F(ButtonInWindow, PressInsideThenReleaseOutsideDoesNotAct) {
 
 TEST_F(ButtonInWindow, RightPressShowsTheHelpAndTheReleaseHidesItWithoutActing) {
   button->SetHelpText("Goes");
-  prefixArg = 4;
+  hullcat::ui.prefixArg = 4;
   EXPECT_TRUE(Send(Mouse(120, 110, mbRight)));
   EXPECT_TRUE(button->helpShown);
-  EXPECT_EQ(prefixArg, -1);        // showing the help drops the prefix
-  EXPECT_EQ(ui.at(105, 105), 0);   // the hint's frame at the button's corner + 5
-  EXPECT_EQ(ui.at(106, 106), 93);  // and its background
+  EXPECT_EQ(hullcat::ui.prefixArg, -1);  // showing the help drops the prefix
+  EXPECT_EQ(ui.at(105, 105), 0);         // the hint's frame at the button's corner + 5
+  EXPECT_EQ(ui.at(106, 106), 93);        // and its background
   EXPECT_TRUE(Send(Mouse(120, 110, 0)));
   EXPECT_FALSE(button->helpShown);
   EXPECT_EQ(ui.at(105, 105), 58);  // the captured face again
@@ -137,11 +138,11 @@ TEST_F(ButtonInWindow, ActOnPressRepeatsOnEveryTickWhileHeld) {
   button->state |= bfActOnPress;
   EXPECT_TRUE(Send(Mouse(120, 110, mbLeft)));
   EXPECT_EQ(Posted().size(), 1u);
-  forceMouseEvent = false;
+  hullcat::ui.forceMouseEvent = false;
   EXPECT_FALSE(Send(Tick(), 0));
-  EXPECT_FALSE(forceMouseEvent);
+  EXPECT_FALSE(hullcat::ui.forceMouseEvent);
   EXPECT_FALSE(Send(Tick(), 1));
-  EXPECT_TRUE(forceMouseEvent);  // the next raw read reports the held button again
+  EXPECT_TRUE(hullcat::ui.forceMouseEvent);  // the next raw read reports the held button again
   EXPECT_TRUE(Send(Mouse(120, 110, mbLeft)));
   EXPECT_EQ(Posted().size(), 1u);
   EXPECT_TRUE(Send(Mouse(120, 110, 0)));  // the release only ends the press
@@ -184,7 +185,7 @@ TEST_F(ButtonInWindow, KeyTableTurnsKeysIntoCommands) {
     const std::vector<std::string> posted = Posted();
     EXPECT_EQ(posted.empty() ? "" : posted[0], c.posted) << c.key;
   }
-  prefixArg = 9;
+  hullcat::ui.prefixArg = 9;
   Send(Key('q'));
   EXPECT_EQ(Posted(), (std::vector<std::string>{"11/0/9"}));
   EXPECT_EQ(window->captured, keys);

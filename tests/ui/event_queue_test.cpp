@@ -6,6 +6,7 @@
 #include "ui/event.h"
 #include "ui/event_queue.h"
 #include "ui/input_state.h"
+#include "ui/ui_state.h"
 
 namespace hullcat {
 namespace {
@@ -44,14 +45,14 @@ TEST_F(EventQueue, FirstInFirstOutAndTheSixthEventIsLost) {
 }
 
 TEST_F(EventQueue, PrefixArgumentIsTakenOnce) {
-  prefixArg = 25;
+  hullcat::ui.prefixArg = 25;
   EXPECT_EQ(TakePrefixArg(), 25);
   EXPECT_EQ(TakePrefixArg(), -1);
-  prefixArg = 3;
-  doubleClickCountdown = 4;
+  hullcat::ui.prefixArg = 3;
+  hullcat::ui.doubleClickCountdown = 4;
   ResetInputState();
-  EXPECT_EQ(prefixArg, -1);
-  EXPECT_EQ(doubleClickCountdown, 0);
+  EXPECT_EQ(hullcat::ui.prefixArg, -1);
+  EXPECT_EQ(hullcat::ui.doubleClickCountdown, 0);
 }
 
 TEST_F(EventQueue, PointerSwitchesDoNotNest) {
@@ -65,10 +66,10 @@ TEST_F(EventQueue, PointerSwitchesDoNotNest) {
   ShowPointer();
   EXPECT_EQ(mouse.hideCount, 0);
   HidePointer();
-  pointerEnabled = false;
+  hullcat::ui.pointerEnabled = false;
   ShowPointer();
   EXPECT_EQ(mouse.hideCount, 1);
-  EXPECT_FALSE(pointerShown);
+  EXPECT_FALSE(hullcat::ui.pointerShown);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ui/get_event.h"
 #include "ui/input_state.h"
 #include "ui/prefix_window.h"
+#include "ui/ui_state.h"
 #include "ui/widgets/digit_trigger.h"
 #include "ui/widgets/key_table.h"
 #include "ui/window_stack.h"
@@ -42,7 +43,7 @@ class GetEventTest : public ::testing::Test {
  protected:
   void SetUp() override { paintCount = 0; }
   void TearDown() override {
-    while (topWindow != nullptr)
+    while (hullcat::ui.topWindow != nullptr)
       CloseWindow(0);
   }
   test::ScriptedDevices& devices() { return ui.devices(); }
@@ -96,8 +97,8 @@ TEST_F(GetEventTest, ShiftCtrlGSetsTheDisplayModeAgainFirst) {
   };
   std::vector<uint8_t> pixels(640 * 480);
   CountingEngine engine(pixels.data());
-  GraphicsDriver* const saved = activeDriver;
-  activeDriver = &engine;
+  GraphicsDriver* const saved = drawing.activeDriver;
+  drawing.activeDriver = &engine;
   OpenWindow(new Backdrop(1), true);
   paintCount = 0;
   devices().Key(kbCtrlG).Shift(kShiftLeft).Key(kbCtrlG).Shift(0).Key('z');
@@ -107,7 +108,7 @@ TEST_F(GetEventTest, ShiftCtrlGSetsTheDisplayModeAgainFirst) {
   EXPECT_EQ(engine.modeSets, 1);
   EXPECT_EQ(paintCount, 2);
   HidePointer();
-  activeDriver = saved;
+  drawing.activeDriver = saved;
 }
 
 // Runs a prefix typed into a window with a digit trigger and a key table, ended by
@@ -156,7 +157,7 @@ TEST_F(GetEventTest, PrefixArgument) {
     SetTextTraceFile(std::nullopt);
     EXPECT_EQ(e.code, 99);
     EXPECT_EQ(e.extra, c.result);
-    EXPECT_EQ(topWindow, window);
+    EXPECT_EQ(hullcat::ui.topWindow, window);
     std::string last;
     std::ifstream in(trace);
     for (std::string line; std::getline(in, line);) {
@@ -180,7 +181,7 @@ TEST_F(GetEventTest, AnotherKeyEndsThePrefixAndGoesOnAndAClickKeepsIt) {
   devices().Key(kbF1);  // the key that ends the prefix goes on to the window below
   GetEvent(gfKeys, e);
   EXPECT_EQ(e.code, kbF1);
-  EXPECT_EQ(prefixArg, 42);
+  EXPECT_EQ(hullcat::ui.prefixArg, 42);
   HidePointer();
   EXPECT_EQ(ui.CountOther(0, 0, 639, 479, 1), 0);  // the box is gone without a trace
 
@@ -202,18 +203,18 @@ TEST_F(GetEventTest, PrefixBoxGeometryAndColours) {
     auto* window = new Backdrop(1);
     OpenWindow(window, true);
     StartPrefix(3);
-    ASSERT_NE(topWindow, window);
+    ASSERT_NE(hullcat::ui.topWindow, window);
     pen.currentFont = kFixedFont;
     const int half = TextWidth("Prefix arg: 3") / 2;
     pen.currentFont = kDefaultFont;
-    EXPECT_EQ(topWindow->left, 319 - half);
-    EXPECT_EQ(topWindow->right, 321 + half);
-    EXPECT_EQ(topWindow->top, 230);
-    EXPECT_EQ(topWindow->bottom, 246);
+    EXPECT_EQ(hullcat::ui.topWindow->left, 319 - half);
+    EXPECT_EQ(hullcat::ui.topWindow->right, 321 + half);
+    EXPECT_EQ(hullcat::ui.topWindow->top, 230);
+    EXPECT_EQ(hullcat::ui.topWindow->bottom, 246);
     const uint8_t corner = screen.at(319 - half, 246);
     EXPECT_TRUE(corner == c.fill || corner == c.otherFill) << c.colors256 << " " << int(corner);
     EXPECT_EQ(screen.at(318 - half, 246), 1) << c.colors256;
-    EXPECT_EQ(prefixArg, 3);
+    EXPECT_EQ(hullcat::ui.prefixArg, 3);
     CloseWindow(cwRepaint);
     CloseWindow(0);
   }

@@ -2,6 +2,7 @@
 // Cancel, the digits-only flag, the length limit, and its layout; the console
 // form while no graphics are up.
 #include "ui/dialogs/input_box.h"
+#include "graphics/graphics_state.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ TEST(InputBox, LayoutAroundTheLine) {
 }
 
 TEST(InputBox, WithoutGraphicsItReadsALineFromTheConsole) {
-  graphicsActive = false;
+  graphics.graphicsActive = false;
   test::ConsoleInput input("\x19new\n");
   std::string text = "old";
   bool result = false;

@@ -10,6 +10,7 @@
 #include "support/ui_screen.h"
 #include "ui/event_queue.h"
 #include "ui/input_state.h"
+#include "ui/ui_state.h"
 #include "ui/widgets/list_box.h"
 #include "ui/window_stack.h"
 
@@ -229,10 +230,10 @@ TEST_F(ListBoxTest, TicksKeepAHeldButtonScrollingOnlyForACurrentNormalList) {
     bool forced;
   };
   for (const Case& c : {Case{sfCurrent, true}, Case{0, false}, Case{sfCurrent | lfPopup, false}}) {
-    forceMouseEvent = false;
+    hullcat::ui.forceMouseEvent = false;
     list.state = c.state;
     EXPECT_FALSE(list.HandleEvent(tick, 1));
-    EXPECT_EQ(forceMouseEvent, c.forced) << c.state;
+    EXPECT_EQ(hullcat::ui.forceMouseEvent, c.forced) << c.state;
   }
 }
 

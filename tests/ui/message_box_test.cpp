@@ -10,6 +10,7 @@
 #include "io/memory_guard.h"
 #include "support/dialog_screen.h"
 #include "ui/dialogs/message_window.h"
+#include "ui/ui_state.h"
 #include "ui/window_stack.h"
 
 namespace hullcat {
@@ -99,14 +100,14 @@ TEST(MessageBox, OutOfMemoryIsABoxTitledError) {
 
 TEST(MessageBox, ABoxLeftEarlyIsNoLongerOnTheStack) {
   test::DialogScreen screen;
-  Window* below = topWindow;
+  Window* below = ui.topWindow;
   {
     const MessageText text("Gone");
     MessageBoxWindow box(text, "");
     OpenWindow(&box, true);
-    ASSERT_EQ(topWindow, &box);
+    ASSERT_EQ(ui.topWindow, &box);
   }
-  EXPECT_EQ(topWindow, below);
+  EXPECT_EQ(ui.topWindow, below);
 }
 
 TEST(MessageWindow, IsCentredAndAsHighAsItsLines) {

@@ -10,10 +10,12 @@
 #include "graphics/drawing.h"
 #include "support/dialog_screen.h"
 #include "ui/event_queue.h"
+#include "ui/ui_state.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/scroll_bar.h"
 #include "ui/window_stack.h"
 #include "util/builtin_settings.h"
+#include "util/program_settings.h"
 
 namespace hullcat {
 namespace {
@@ -102,7 +104,7 @@ TEST_F(PopupChooserTest, PlaceAndSize) {
   };
   for (const Case& c : cases) {
     OpenAnchor(c.anchorX, c.anchorY);
-    optionBits = c.noAnimation ? kDefaultOptionBits | kOptionPopupBit : kDefaultOptionBits;
+    settings.optionBits = c.noAnimation ? kDefaultOptionBits | kOptionPopupBit : kDefaultOptionBits;
     AddChoices(c.items);
     const ChooserPopup popup = BuildChooser(200, c.rows, 10, kAnchorId);
     ASSERT_NE(popup.window, nullptr) << c.name;
@@ -122,7 +124,7 @@ TEST_F(PopupChooserTest, PlaceAndSize) {
     delete popup.window;
     CloseWindow(0);
   }
-  optionBits = kDefaultOptionBits;
+  settings.optionBits = kDefaultOptionBits;
 }
 
 TEST(PopupChooser, WhatEachWayOfEndingGives) {
@@ -153,7 +155,7 @@ TEST(PopupChooser, WhatEachWayOfEndingGives) {
   for (const Case& c : cases) {
     test::DialogScreen screen;
     OpenWindow(new ScreenWindow(), true);
-    Insert(topWindow, new Button(kAnchorId, 400, 100, 100, 25, "Sort", 0, 0));
+    Insert(ui.topWindow, new Button(kAnchorId, 400, 100, 100, 25, "Sort", 0, 0));
     AddChoices(3);
     c.script(screen.devices());
     EXPECT_EQ(PopupChooser(200, kChooserRowsAsNeeded, c.current, kAnchorId), c.result) << c.name;
@@ -193,7 +195,7 @@ TEST_F(PopupChooserTest, TheAnchorStaysPressedUntilThePopupHasClosed) {
   ASSERT_TRUE(TakeQueuedEvent(closed));
   EXPECT_EQ(closed.code, cmPopupClosed);
   EXPECT_EQ(closed.arg, kAnchorId);
-  topWindow->HandleEvent(closed, 0);
+  ui.topWindow->HandleEvent(closed, 0);
   EXPECT_EQ(anchor->state & bfPressed, 0);
   CloseWindow(0);
 }

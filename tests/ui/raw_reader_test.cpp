@@ -12,6 +12,7 @@
 #include "ui/event_queue.h"
 #include "ui/input_state.h"
 #include "ui/raw_reader.h"
+#include "ui/ui_state.h"
 #include "ui/window_stack.h"
 
 namespace hullcat {
@@ -101,11 +102,11 @@ TEST_F(RawReader, QueuedEventsComeFirstAndTicksOnlyWhenAsked) {
   devices().Key('k');
   PostCommand(33, 4);
   EXPECT_EQ(Read(2), (std::vector<std::string>{"3:33,4,0", "1:107,0,0"}));
-  forceMouseEvent = true;
+  hullcat::ui.forceMouseEvent = true;
   EXPECT_EQ(Read(1),
             (std::vector<std::string>{"2:240,320,0"}));  // the pointer starts in the middle
   EXPECT_EQ(Read(1, gfTicks), (std::vector<std::string>{"5:240,320,0"}));
-  EXPECT_TRUE(pointerShown);
+  EXPECT_TRUE(hullcat::ui.pointerShown);
 }
 
 TEST_F(RawReader, BothButtonsWithAltShowTheWindowCountUntilLetGo) {
@@ -124,7 +125,7 @@ TEST_F(RawReader, BothButtonsWithAltShowTheWindowCountUntilLetGo) {
   EXPECT_EQ(ui.CountOther(0, 0, 639, 479, 4), 0);
   SetTextTraceFile(std::nullopt);
   EXPECT_EQ(test::ReadFileBytes(dir.File("trace")), "202 301 2 0 UI: Windows: 1\n");
-  topWindow = nullptr;
+  hullcat::ui.topWindow = nullptr;
 }
 
 }  // namespace

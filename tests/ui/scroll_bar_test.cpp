@@ -2,8 +2,10 @@
 // arrows moving the list by one row; and the band scrolling of the text viewer.
 #include <gtest/gtest.h>
 
+#include "graphics/draw_state.h"
 #include "graphics/drawing.h"
 #include "graphics/graphics_driver.h"
+#include "graphics/graphics_state.h"
 #include "graphics/vesa_driver.h"
 #include "graphics/vesa_probe.h"
 #include "graphics/vga16_driver.h"
@@ -13,12 +15,12 @@
 #include "support/test_events.h"
 #include "support/ui_screen.h"
 #include "ui/event_queue.h"
+#include "ui/ui_state.h"
 #include "ui/widgets/button_face.h"
 #include "ui/widgets/list_box.h"
 #include "ui/widgets/scroll_band.h"
 #include "ui/widgets/scroll_bar.h"
 #include "ui/window_stack.h"
-#include "util/program_settings.h"
 
 namespace hullcat {
 namespace {
@@ -192,12 +194,12 @@ TEST(ScrollBand, WholeRowsMoveOnTheAdapterEngines) {
     for (bool up : {true, false}) {
       SCOPED_TRACE(std::string(colors256 ? "VESA" : "VGA") + (up ? " up" : " down"));
       platform::VbeConfiguration() = {};
-      const bool saved256 = optForce256;
-      optForce256 = colors256;
+      const bool saved256 = graphics.colors256;
+      graphics.colors256 = colors256;
       GraphicsDriver* engine = nullptr;
       if (colors256) {
-        ASSERT_TRUE(ProbeVesa(vesaModeRecord));
-        engine = VesaDriver::Create(vesaModeRecord);
+        ASSERT_TRUE(ProbeVesa(vesa.vesaModeRecord));
+        engine = VesaDriver::Create(vesa.vesaModeRecord);
       } else {
         engine = Vga16Driver::Create(platform::kBiosModeVga16);
       }
@@ -218,9 +220,9 @@ TEST(ScrollBand, WholeRowsMoveOnTheAdapterEngines) {
         ASSERT_EQ(platform::PixelAt(0, y), from % 15 + 1) << "row " << y;
         ASSERT_EQ(platform::PixelAt(639, y), from % 7) << "row " << y;
       }
-      activeDriver = nullptr;
+      drawing.activeDriver = nullptr;
       delete engine;
-      optForce256 = saved256;
+      graphics.colors256 = saved256;
       platform::BiosSetMode(platform::kBiosModeText);
     }
   }

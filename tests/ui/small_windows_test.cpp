@@ -7,6 +7,7 @@
 #include "support/scratch_dir.h"
 #include "support/ui_screen.h"
 #include "ui/frame_window.h"
+#include "ui/ui_state.h"
 #include "ui/wait_window.h"
 #include "ui/widgets/label.h"
 #include "ui/window_stack.h"

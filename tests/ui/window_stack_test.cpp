@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/mouse_driver.h"
 #include "graphics/draw_state.h"
 #include "graphics/drawing.h"
 #include "support/ui_screen.h"
@@ -12,6 +13,7 @@
 #include "ui/get_event.h"
 #include "ui/input_state.h"
 #include "ui/pass_window.h"
+#include "ui/ui_state.h"
 #include "ui/window_stack.h"
 
 namespace hullcat {
@@ -100,7 +102,7 @@ TEST_F(WindowStack, ClosingRepaintsExactlyTheCoveredRectangleBackToFront) {
     EXPECT_EQ(pen.clipBottom, test::kUiScreenRows - 1);
     CloseWindow(0);
     CloseWindow(0);
-    EXPECT_EQ(topWindow, nullptr);
+    EXPECT_EQ(hullcat::ui.topWindow, nullptr);
   }
 }
 
@@ -108,20 +110,20 @@ TEST_F(WindowStack, CloseWindowDeletesUnlessKeptAndResetsTheInput) {
   auto* window = new PaintWindow(0, 0, 10, 10, 1);
   OpenWindow(window, false);
   EXPECT_TRUE(window->state & sfVisible);
-  prefixArg = 12;
+  hullcat::ui.prefixArg = 12;
   CloseWindow(cwKeep);
   EXPECT_EQ(deleted, 0);
   EXPECT_FALSE(window->state & sfVisible);
-  EXPECT_EQ(prefixArg, -1);
-  EXPECT_TRUE(forceMouseEvent);
+  EXPECT_EQ(hullcat::ui.prefixArg, -1);
+  EXPECT_TRUE(hullcat::ui.forceMouseEvent);
   OpenWindow(window, false);
   CloseWindow(0);
   EXPECT_EQ(deleted, 1);
-  EXPECT_EQ(topWindow, nullptr);
+  EXPECT_EQ(hullcat::ui.topWindow, nullptr);
 
-  prefixArg = 3;
+  hullcat::ui.prefixArg = 3;
   CloseWindow(cwRepaint);  // an empty stack only resets the input state
-  EXPECT_EQ(prefixArg, -1);
+  EXPECT_EQ(hullcat::ui.prefixArg, -1);
 }
 
 TEST_F(WindowStack, LazyCloseKeepsTheImageUntilTheLoopWaits) {
@@ -130,11 +132,12 @@ TEST_F(WindowStack, LazyCloseKeepsTheImageUntilTheLoopWaits) {
   paints.clear();
 
   CloseWindowDeferred();
-  EXPECT_TRUE(deferredClose);
+  EXPECT_TRUE(hullcat::ui.deferredClose);
   EXPECT_EQ(deleted, 1);
   EXPECT_EQ(ui.at(150, 150), 4);
-  ASSERT_NE(dynamic_cast<PassWindow*>(topWindow), nullptr);
-  EXPECT_EQ(Rect(topWindow->left, topWindow->top, topWindow->right, topWindow->bottom),
+  ASSERT_NE(dynamic_cast<PassWindow*>(hullcat::ui.topWindow), nullptr);
+  EXPECT_EQ(Rect(hullcat::ui.topWindow->left, hullcat::ui.topWindow->top,
+                 hullcat::ui.topWindow->right, hullcat::ui.topWindow->bottom),
             "100,100,200,200");
   EXPECT_TRUE(paints.empty());
 
@@ -142,7 +145,7 @@ TEST_F(WindowStack, LazyCloseKeepsTheImageUntilTheLoopWaits) {
   Event event;
   GetEvent(gfKeys, event);
   EXPECT_EQ(event.code, 'q');
-  EXPECT_FALSE(deferredClose);
+  EXPECT_FALSE(hullcat::ui.deferredClose);
   EXPECT_EQ(ui.at(150, 150), 1);
   EXPECT_EQ(paints, (std::vector<std::string>{"1 100,100,200,200"}));
   EXPECT_EQ(WindowCount(), 1);
@@ -168,7 +171,7 @@ TEST_F(WindowStack, AWindowOpenedAfterALazyCloseRepaintsOnlyWhenItDoesNotCover) 
     paints.clear();
     OpenWindow(new PaintWindow(c.l, c.t, c.r, c.b, 5), true);
     EXPECT_EQ(paints, c.paints);
-    EXPECT_FALSE(deferredClose);
+    EXPECT_FALSE(hullcat::ui.deferredClose);
     EXPECT_EQ(WindowCount(), 2);
     CloseWindow(0);
     CloseWindow(0);
@@ -182,10 +185,10 @@ TEST_F(WindowStack, TheEndOfGraphicsClosesEveryWindow) {
   CloseWindowDeferred();
   ShowPointer();
   CloseAllWindows();
-  EXPECT_EQ(topWindow, nullptr);
-  EXPECT_FALSE(deferredClose);
+  EXPECT_EQ(hullcat::ui.topWindow, nullptr);
+  EXPECT_FALSE(hullcat::ui.deferredClose);
   EXPECT_EQ(deleted, 3);
-  EXPECT_FALSE(pointerShown);
+  EXPECT_FALSE(hullcat::ui.pointerShown);
 }
 
 TEST_F(WindowStack, EventsGoPastThePassWindowToTheWindowBelow) {
@@ -199,7 +202,7 @@ TEST_F(WindowStack, EventsGoPastThePassWindowToTheWindowBelow) {
   Event key;
   key.kind = evKey;
   key.code = 'k';
-  EXPECT_TRUE(topWindow->HandleEvent(key, 0));
+  EXPECT_TRUE(hullcat::ui.topWindow->HandleEvent(key, 0));
   FlushDeferredClose();
   CloseWindow(0);
 }
@@ -231,7 +234,7 @@ TEST_F(WindowStack, PressOutsideAPopupPostsOutsideClickAndIsTaken) {
   };
   for (const Case& c : cases) {
     ClearEventQueue();
-    forceMouseEvent = false;
+    hullcat::ui.forceMouseEvent = false;
     child->seen = 0;
     Event mouse;
     mouse.kind = evMouse;
@@ -246,7 +249,7 @@ TEST_F(WindowStack, PressOutsideAPopupPostsOutsideClickAndIsTaken) {
       EXPECT_EQ(posted.kind, evCommand);
       EXPECT_EQ(posted.code, cmOutsideClick);
       EXPECT_EQ(posted.arg, 42);
-      EXPECT_TRUE(forceMouseEvent);
+      EXPECT_TRUE(hullcat::ui.forceMouseEvent);
     } else {
       EXPECT_FALSE(TakeQueuedEvent(posted));
     }
@@ -260,10 +263,10 @@ TEST_F(WindowStack, PlainWindowBorder) {
   small.Fill(9);
   std::vector<uint8_t> tile = {64, 0, 64, 0};
   tile.resize(4 + 64 * 64, 7);
-  panelTile = tile.data();
+  drawing.panelTile = tile.data();
   Window window(0, 0, 19, 19, 0);
   window.Draw();
-  panelTile = nullptr;
+  drawing.panelTile = nullptr;
   // W white (15), K black (0), T tile pixel 7 + 113, . untouched.
   const char* expected[20] = {
       "WWWWWWWWWWWWWWWWWWWW", "WTTTTTTTTTTTTTTTTTTK", "WTTTTTTTTTTTTTTTTTTK",

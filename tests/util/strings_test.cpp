@@ -1,4 +1,5 @@
 #include "util/strings.h"
+#include "util/program_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -53,9 +54,9 @@ TEST(NumberTexts, FormatNumberGroupsThousands) {
                                          {-2147483647 - 1, "-2,147,483,648"}}) {
     EXPECT_EQ(FormatNumber(c.value), c.text) << c.value;
   }
-  optionBits |= kOptionNoThousandsSeparators;
+  settings.optionBits |= kOptionNoThousandsSeparators;
   EXPECT_EQ(FormatNumber(1234567), "1234567");
-  optionBits = kDefaultOptionBits;
+  settings.optionBits = kDefaultOptionBits;
 }
 
 TEST(FieldTexts, FieldToStringDropsTrailingBlanksAndStopsAtNul) {

@@ -18,6 +18,7 @@
 #include "ui/event_queue.h"
 #include "ui/get_event.h"
 #include "ui/group.h"
+#include "ui/ui_state.h"
 #include "ui/window_stack.h"
 #include "viewer/text_search.h"
 #include "viewer/text_view_window.h"
@@ -45,7 +46,7 @@ class ViewWindowTest : public test::FreshStateTest {
   }
   void TearDown() override {
     SetTextTraceFile(std::nullopt);
-    while (topWindow != nullptr)
+    while (hullcat::ui.topWindow != nullptr)
       CloseWindow(0);
     ui.reset();
     document.Free();

@@ -2,6 +2,7 @@
 // messages of a file that does not open or does not fit, the search through the
 // search box, and leaving it with its image kept until the next window.
 #include "viewer/text_viewer.h"
+#include "ui/ui_state.h"
 
 #include <gtest/gtest.h>
 
@@ -80,8 +81,8 @@ TEST_F(TextViewerTest, AFileThatDoesNotOpenIsReported) {
 TEST_F(TextViewerTest, APlainNameIsLookedForInTheGameDirectoryThenTheProgramDirectory) {
   const std::string game = dir.MakeDir("game") + "/";
   const std::string program = dir.MakeDir("program") + "/";
-  gameDirectory = game;
-  programDirectory = program;
+  settings.gameDirectory = game;
+  settings.programDirectory = program;
   test::WriteFileBytes(program + "manual.doc", "from the program directory\n");
   Keys({kbEsc});
   ViewTextFile("manual.doc");
@@ -158,16 +159,16 @@ TEST_F(TextViewerTest, SearchWrapsToAMatchAboveTheTopLineAndMarksIt) {
   ViewTextFile(dir.File("t.doc"));
   EXPECT_TRUE(screen->Find("Enter Search Text:"));
   EXPECT_EQ(TopRow(), "the abc line");
-  EXPECT_EQ(viewerSearchText, "ABC");
+  EXPECT_EQ(viewer.viewerSearchText, "ABC");
   // The image stays until the next window replaces it: a red bar under "abc".
-  EXPECT_TRUE(deferredClose);
+  EXPECT_TRUE(ui.deferredClose);
   EXPECT_EQ(screen->at(8 * 5 - 9, 14), 4);
   EXPECT_EQ(screen->at(8 * 5 + 24 - 10, 15), 4);
 }
 
 TEST_F(TextViewerTest, TheSearchTextIsOfferedAgainAndATextNotFoundIsSaid) {
   dir.Write("t.doc", NumberedLines(100) + "zz here\n");
-  viewerSearchText = "zz";
+  viewer.viewerSearchText = "zz";
   Keys({KeyCode(0x4100), kbEnter});  // F7 offers "zz"; Enter searches for it
   Keys({'S', kbEsc});                // a cancelled search changes nothing
   Keys({'/'});
@@ -177,7 +178,7 @@ TEST_F(TextViewerTest, TheSearchTextIsOfferedAgainAndATextNotFoundIsSaid) {
   EXPECT_TRUE(screen->Find("zz"));
   EXPECT_TRUE(screen->Find("Search text not found."));
   EXPECT_TRUE(screen->Find("Search"));
-  EXPECT_EQ(viewerSearchText, "nowhere");
+  EXPECT_EQ(viewer.viewerSearchText, "nowhere");
   EXPECT_TRUE(devices().ScriptDone());
   EXPECT_FALSE(devices().RanDry());
 }
@@ -196,7 +197,7 @@ TEST_F(TextViewerTest, ARepeatedSearchStepsThroughEveryMatchAndWraps) {
   for (const Case& c : cases) {
     screen.reset();
     screen = std::make_unique<test::DialogScreen>();
-    viewerSearchText.clear();
+    viewer.viewerSearchText.clear();
     Keys({'S'});
     Type("ABC");
     Keys({kbEnter});

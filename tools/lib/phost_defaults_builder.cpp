@@ -5,6 +5,7 @@
 
 #include "config/config_line.h"
 #include "config/config_reader.h"
+#include "config/config_state.h"
 #include "config/host_stores.h"
 #include "io/byte_stream.h"
 
@@ -46,8 +47,8 @@ Bytes BuildPHostDefaults(const Bytes& source, DefaultsReport& report) {
   report.phostSeen = tally.phostSeen;
 
   Bytes image(kPHostConfigSize + kCombatConfigSize);
-  std::memcpy(image.data(), phostConfig, kPHostConfigSize);
-  std::memcpy(image.data() + kPHostConfigSize, combatConfig, kCombatConfigSize);
+  std::memcpy(image.data(), config.phostConfig, kPHostConfigSize);
+  std::memcpy(image.data() + kPHostConfigSize, config.combatConfig, kCombatConfigSize);
   ReleasePHostStores();
   ResetHostTable();
   return image;

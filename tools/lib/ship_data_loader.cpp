@@ -6,6 +6,7 @@
 #include "shiplist/hull_file.h"
 #include "shiplist/race_names.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "shiplist/short_names.h"
 
 namespace hullcat::tools {
@@ -17,7 +18,7 @@ void LoadShipData() {
   LoadComponentSpecs();
   LoadShortNames();
   for (int p = 1; p <= kPlayerCount + 1; ++p)
-    playerRaceMap[p] = static_cast<int16_t>(p);
+    ships.playerRaceMap[p] = static_cast<int16_t>(p);
   InitHullFunctions();
   LoadHullFunctions();
 }

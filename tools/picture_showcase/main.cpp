@@ -18,19 +18,20 @@
 #include "art/hull_traits.h"
 #include "art/lettering.h"
 #include "graphics/draw_state.h"
+#include "graphics/graphics_state.h"
 #include "graphics/palette.h"
 #include "graphics/picture.h"
 #include "graphics/surface_driver.h"
 #include "graphics/tile_image.h"
 #include "graphics/title_picture.h"
 #include "graphics/viewport.h"
+#include "io/io_state.h"
 #include "io/resource_catalogue.h"
 #include "io/resource_file.h"
 #include "platform/host/dos_files.h"
 #include "platform/host/png_writer.h"
 #include "platform/video/frame.h"
 #include "platform/video/video_adapter.h"
-#include "util/program_settings.h"
 
 using namespace hullcat;
 
@@ -63,7 +64,8 @@ void Letter(int x, int y, const std::string& text, uint8_t color, int size = 11)
   art::Mask mask = art::RenderText(fontPath, size, text);
   for (int my = 0; my < mask.height; ++my) {
     for (int mx = 0; mx < mask.width; ++mx) {
-      if (mask.at(mx, my) >= 0.5f) activeDriver->PutPixel(x + mx, y + my, color, kWriteReplace);
+      if (mask.at(mx, my) >= 0.5f)
+        drawing.activeDriver->PutPixel(x + mx, y + my, color, kWriteReplace);
     }
   }
 }
@@ -90,16 +92,16 @@ bool ShipSheet(const std::string& path, bool mode256) {
   SurfaceDriver surface(
       mode256 ? SurfaceDriver::Colors::kTwoFiftySix : SurfaceDriver::Colors::kSixteen, cell.data(),
       kCellWidth, kCellHeight);
-  activeDriver = &surface;
+  drawing.activeDriver = &surface;
   SetOrigin(0, 0);
   ResetClip();
   SetClip(0, 0, kCellWidth - 1, kCellHeight - 1);
-  optForce256 = mode256;
+  graphics.colors256 = mode256;
   int missing = 0;
   for (size_t n = 0; n < numbers.size(); ++n) {
     platform::BiosSetMode(platform::kBiosModeVga16);
     for (int i = 10; i < 15; ++i)
-      uiPalette[i] = kDefaultUiPalette[i];
+      palette.uiPalette[i] = kDefaultUiPalette[i];
     ApplyPalette();
     std::fill(cell.begin(), cell.end(), 0);
     uint16_t resource = static_cast<uint16_t>(numbers[n] + kPictureResourceOffset);
@@ -116,8 +118,8 @@ bool ShipSheet(const std::string& path, bool mode256) {
     if (!drawn) ++missing;
     LetterOnSheet(sheet, cx, cy + kCellHeight + 1, std::to_string(resource));
   }
-  activeDriver = nullptr;
-  optForce256 = false;
+  drawing.activeDriver = nullptr;
+  graphics.colors256 = false;
   if (missing > 0) std::fprintf(stderr, "specimen_pictures: %d pictures missing\n", missing);
   return platform::WriteRgbPng(path, sheet.width, sheet.height, sheet.rgb.data()) && missing == 0;
 }
@@ -134,17 +136,17 @@ void Tile(int x1, int y1, int x2, int y2, const TileImage* tile, uint8_t base) {
       int right = std::min(x + w - 1, x2), bottom = std::min(y + h - 1, y2);
       if (left > right || top > bottom) continue;
       const uint8_t* source = TilePixels(tile) + size_t(top - y) * w + (left - x);
-      activeDriver->PutImage(left, top, right, bottom, w, source, 0, 0, kWriteReplace);
+      drawing.activeDriver->PutImage(left, top, right, bottom, w, source, 0, 0, kWriteReplace);
     }
   }
   pen.pictureColorBase = 0;
 }
 
 void Rect(int x1, int y1, int x2, int y2, uint8_t top, uint8_t bottom) {
-  activeDriver->HLine(x1, y1, x2, 0xFF, top, kWriteReplace);
-  activeDriver->VLine(x1, y1, y2, 0xFF, top, kWriteReplace);
-  activeDriver->HLine(x1 + 1, y2, x2, 0xFF, bottom, kWriteReplace);
-  activeDriver->VLine(x2, y1 + 1, y2, 0xFF, bottom, kWriteReplace);
+  drawing.activeDriver->HLine(x1, y1, x2, 0xFF, top, kWriteReplace);
+  drawing.activeDriver->VLine(x1, y1, y2, 0xFF, top, kWriteReplace);
+  drawing.activeDriver->HLine(x1 + 1, y2, x2, 0xFF, bottom, kWriteReplace);
+  drawing.activeDriver->VLine(x2, y1 + 1, y2, 0xFF, bottom, kWriteReplace);
 }
 
 // A titled window as the window frames draw it: raised outline, frame bands and
@@ -157,12 +159,13 @@ void Window(int x1, int y1, int x2, int y2, int frameColor, const std::string& t
   y1 += 1;
   x2 -= 1;
   const int b = 3;
-  Tile(x1, y2 - b + 1, x2, y2 - 1, frameTile, base);
-  Tile(x1, y1 + 22, x1 + 1, y2 - b, frameTile, base);
-  Tile(x2 - 1, y1 + 22, x2, y2 - b, frameTile, base);
-  Tile(x1, y1, x2, y1 + 21, frameTile, base);
+  Tile(x1, y2 - b + 1, x2, y2 - 1, drawing.frameTile, base);
+  Tile(x1, y1 + 22, x1 + 1, y2 - b, drawing.frameTile, base);
+  Tile(x2 - 1, y1 + 22, x2, y2 - b, drawing.frameTile, base);
+  Tile(x1, y1, x2, y1 + 21, drawing.frameTile, base);
   Rect(x1 + 2, y1 + 22, x2 - 2, y2 - b, 0, 15);
-  activeDriver->FillRect(x1 + 3, y1 + 23, x2 - 3, y2 - 1 - b, kSolidPattern, 2, kWriteReplace);
+  drawing.activeDriver->FillRect(x1 + 3, y1 + 23, x2 - 3, y2 - 1 - b, kSolidPattern, 2,
+                                 kWriteReplace);
   Letter(x1 + 8, y1 + 4,
          title + " (frame " + std::to_string(frameColor) + ", base " + std::to_string(base) + ")",
          15);
@@ -173,12 +176,12 @@ bool TileSheet(const std::string& path) {
   const int width = 640, height = 480;
   std::vector<uint8_t> screen(size_t(width) * height, 0);
   SurfaceDriver surface(SurfaceDriver::Colors::kTwoFiftySix, screen.data(), width, height);
-  activeDriver = &surface;
-  optForce256 = true;
+  drawing.activeDriver = &surface;
+  graphics.colors256 = true;
   platform::BiosSetMode(platform::kBiosModeVga16);
   ApplyPalette();
   LoadBackgroundTiles();
-  if (panelTile == nullptr || frameTile == nullptr) {
+  if (drawing.panelTile == nullptr || drawing.frameTile == nullptr) {
     std::fprintf(stderr, "specimen_pictures: the tiles are missing\n");
     return false;
   }
@@ -186,7 +189,7 @@ bool TileSheet(const std::string& path) {
   int y = 4;
   for (uint8_t base : {0, 1, 8}) {
     Rect(4, y, 315, y + 67, 15, 0);
-    Tile(5, y + 1, 314, y + 66, panelTile, base);
+    Tile(5, y + 1, 314, y + 66, drawing.panelTile, base);
     Letter(12, y + 6, "Panel, base " + std::to_string(base) + ": white text", 15);
     Letter(12, y + 24, "Green text 3 and black text 0", 3);
     Letter(12, y + 42, "Black text on the panel tile", 0);
@@ -196,7 +199,7 @@ bool TileSheet(const std::string& path) {
   y = 4;
   for (uint8_t base : {52, 20, 113}) {
     Rect(324, y, 635, y + 67, 15, 0);
-    Tile(325, y + 1, 634, y + 66, frameTile, base);
+    Tile(325, y + 1, 634, y + 66, drawing.frameTile, base);
     Letter(332, y + 4, "Frame tile, base " + std::to_string(base) + ": white text", 15);
     Letter(332, y + 40, "Black text on the frame tile", 0);
     y += 72;
@@ -205,8 +208,8 @@ bool TileSheet(const std::string& path) {
   Window(324, 226, 635, 300, 65, "Message");
   Window(4, 310, 315, 384, 81, "Plain window");
   // The tiles at full size.
-  Tile(324, 310, 387, 373, panelTile, 0);
-  Tile(400, 310, 463, 373, frameTile, 52);
+  Tile(324, 310, 387, 373, drawing.panelTile, 0);
+  Tile(400, 310, 463, 373, drawing.frameTile, 52);
   Letter(324, 376, "panel tile (4500)   frame tile (4501)", 15);
   FreeBackgroundTiles();
   Sheet sheet(width, height);
@@ -214,8 +217,8 @@ bool TileSheet(const std::string& path) {
     for (int px = 0; px < width; ++px)
       sheet.Put(px, py, platform::Dac(screen[size_t(py) * width + px]));
   }
-  activeDriver = nullptr;
-  optForce256 = false;
+  drawing.activeDriver = nullptr;
+  graphics.colors256 = false;
   return platform::WriteRgbPng(path, width, height, sheet.rgb.data());
 }
 
@@ -250,14 +253,14 @@ int main(int argc, char** argv) {
     delete stream;
     return 1;
   }
-  theResources = ResourceFile::Open(stream);
-  bool ok = theResources != nullptr;
+  io.theResources = ResourceFile::Open(stream);
+  bool ok = io.theResources != nullptr;
   ok = TitleSheet(title, out + "/title.png") && ok;
   ok = ok && ShipSheet(out + "/ships_16.png", false);
   ok = ok && ShipSheet(out + "/ships_256.png", true);
   ok = ok && TileSheet(out + "/tiles.png");
-  delete theResources;
-  theResources = nullptr;
+  delete io.theResources;
+  io.theResources = nullptr;
   if (ok) std::printf("specimen_pictures: sheets written to %s\n", out.c_str());
   return ok ? 0 : 1;
 }

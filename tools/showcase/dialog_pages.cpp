@@ -14,10 +14,12 @@
 #include "ui/dialogs/popup_chooser.h"
 #include "ui/dialogs/question_box.h"
 #include "ui/input_state.h"
+#include "ui/ui_state.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/label.h"
 #include "ui/window_stack.h"
 #include "util/builtin_settings.h"
+#include "util/program_settings.h"
 
 namespace hullcat::specimen {
 namespace {
@@ -47,7 +49,7 @@ Window* OpenScreen(const char* caption) {
 
 // The picture stays; the windows go without a repaint.
 void CloseAll() {
-  while (topWindow != nullptr)
+  while (ui.topWindow != nullptr)
     CloseWindow(0);
   ResetInputState();
 }
@@ -107,8 +109,8 @@ void PopupChooserPage() {
   if (screen == nullptr) return;
   Insert(screen, new Button(1, 470, 50, 150, 25, "Other...", 0, 'O'));
   Insert(screen, new Button(2, 30, 50, 150, 25, "Race", 0, 'R'));
-  const uint32_t savedBits = optionBits;
-  optionBits |= kOptionPopupBit;  // open at once, as after the unrolling
+  const uint32_t savedBits = settings.optionBits;
+  settings.optionBits |= kOptionPopupBit;  // open at once, as after the unrolling
 
   // Both are placed while the screen is the top window and answers for the anchors.
   // No room left of the race button: that popup flips to its right.
@@ -125,7 +127,7 @@ void PopupChooserPage() {
   for (const char* field : kFields)
     AddChoice(0, field, true);
   ChooserPopup other = BuildChooser(200, kChooserRowsAsNeeded, 0, 1);
-  optionBits = savedBits;
+  settings.optionBits = savedBits;
 
   if (races.window != nullptr) {
     races.list->columnWidth = 40;

@@ -5,6 +5,7 @@
 #include "graphics/draw_state.h"
 #include "graphics/drawing.h"
 #include "graphics/frames.h"
+#include "graphics/graphics_state.h"
 #include "graphics/text.h"
 #include "showcase/page_registry.h"
 
@@ -129,8 +130,9 @@ void Alignments() {
   pen.textAccentColor = kDefaultAccentColor;
   pen.drawColor = 15;
   OutTextXY(14, 412,
-            "12" + timesText + "Helix Cannon  " + approxText + "1,000 kt  speed " + geText +
-                " 9  " + leText + " 3   90" + std::string(1, static_cast<char>(0xF8)) + "  " +
+            "12" + graphics.timesText + "Helix Cannon  " + graphics.approxText +
+                "1,000 kt  speed " + graphics.geText + " 9  " + graphics.leText + " 3   90" +
+                std::string(1, static_cast<char>(0xF8)) + "  " +
                 std::string(1, static_cast<char>(0xDE)) + " Cloaking  " +
                 std::string(1, static_cast<char>(0x1E)) + std::string(1, static_cast<char>(0x1F)));
   pen.drawColor = 8;

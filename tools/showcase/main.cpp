@@ -10,6 +10,7 @@
 
 #include "graphics/graphics_mode.h"
 #include "graphics/viewport.h"
+#include "io/io_state.h"
 #include "io/resource_file.h"
 #include "io/stream.h"
 #include "platform/host/clock.h"
@@ -52,10 +53,10 @@ platform::Frame Enlarged(const platform::Frame& frame, int zoom) {
 }
 
 bool DrawInMode(const Mode& mode, const std::string& outDir) {
-  optWindows = false;
-  optVga16 = !mode.colors256;
-  optForce256 = false;
-  optMono = mode.mono;
+  settings.optWindows = false;
+  settings.optVga16 = !mode.colors256;
+  settings.optForce256 = false;
+  settings.optMono = mode.mono;
   InitGraphics(false, 0);
   ResetClip();
   bool ok = true;
@@ -92,25 +93,25 @@ int Run(int argc, char** argv) {
   mkdir(outDir.c_str(), 0755);
   // Data files beside the resource file (names.vn) are found as the program finds
   // them beside itself.
-  programDirectory = resources;
-  ReplaceFileName(programDirectory, "");
+  settings.programDirectory = resources;
+  ReplaceFileName(settings.programDirectory, "");
   platform::UseVirtualClock(true);
   auto* stream = new FileStream(resources, platform::kOpenReadOnly);
-  theResources = nullptr;
+  io.theResources = nullptr;
   if (stream->status == kStreamOk) {
-    theResources = ResourceFile::Open(stream);
+    io.theResources = ResourceFile::Open(stream);
   } else {
     delete stream;
   }
-  if (theResources == nullptr) {
+  if (io.theResources == nullptr) {
     std::fprintf(stderr, "specimen: cannot open %s\n", resources.c_str());
     return 1;
   }
   bool ok = true;
   for (const Mode& mode : kModes)
     ok = DrawInMode(mode, outDir) && ok;
-  delete theResources;
-  theResources = nullptr;
+  delete io.theResources;
+  io.theResources = nullptr;
   if (!ok) std::fprintf(stderr, "specimen: some pictures could not be written\n");
   return ok ? 0 : 1;
 }

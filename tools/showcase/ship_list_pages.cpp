@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "config/config_state.h"
 #include "config/host_stores.h"
 #include "graphics/draw_state.h"
 #include "graphics/drawing.h"
@@ -24,6 +25,7 @@
 #include "shiplist/race_names.h"
 #include "shiplist/ship_details.h"
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "shiplist/short_names.h"
 #include "shiplist/sorted_ship_list.h"
 #include "showcase/page_registry.h"
@@ -50,7 +52,7 @@ int OwnFunctions(int hull) {
 int HullWithMostFunctions() {
   LoadBuiltInShipList();
   int best = 1;
-  for (int h = 1; h <= hullCount; ++h) {
+  for (int h = 1; h <= ships.hullCount; ++h) {
     if (OwnFunctions(h) > OwnFunctions(best)) best = h;
   }
   return best;
@@ -58,8 +60,8 @@ int HullWithMostFunctions() {
 
 int FirstCarrier() {
   LoadBuiltInShipList();
-  for (int h = 1; h <= hullCount; ++h) {
-    if (hullClass[h] == 3) return h;
+  for (int h = 1; h <= ships.hullCount; ++h) {
+    if (ships.hullClass[h] == 3) return h;
   }
   return 1;
 }
@@ -68,27 +70,27 @@ int FirstCarrier() {
 void DrawRows(int current) {
   BuildShipList(kAllShipsItem, kSortByType, kHullTech);
   int position = 1;
-  for (int k = 1; k <= shipListCount; ++k) {
-    if (shipList[k] == current) position = k;
+  for (int k = 1; k <= ships.shipListCount; ++k) {
+    if (ships.shipList[k] == current) position = k;
   }
-  const int first =
-      std::clamp(position - kVisibleRows / 2, 1, std::max(1, shipListCount - kVisibleRows + 1));
+  const int first = std::clamp(position - kVisibleRows / 2, 1,
+                               std::max(1, ships.shipListCount - kVisibleRows + 1));
   pen.currentFont = kListFont;
   pen.textAlignH = pen.textAlignV = 0;
   for (int i = 0; i < kVisibleRows; ++i) {
     const int k = first + i;
     const int y = kListTop + kRowHeight * i;
-    if (k > shipListCount) {
+    if (k > ships.shipListCount) {
       FillRect(kListLeft, y, kListRight, y + kRowHeight - 1, 2);
       continue;
     }
     const bool highlighted = k == position;
     pen.drawColor = highlighted ? 15 : 0;
     pen.textBackColor = highlighted ? 0 : 2;
-    const int h = shipList[k];
-    DrawClassIcon(highlighted ? kHighlightedIcons : kNormalIcons, hullClass[h], kListLeft, y);
+    const int h = ships.shipList[k];
+    DrawClassIcon(highlighted ? kHighlightedIcons : kNormalIcons, ships.hullClass[h], kListLeft, y);
     std::string text = " ";
-    text += hullSpecs[h].Name();
+    text += ships.hullSpecs[h].Name();
     DrawTextField(kListLeft + kClassIconWidth, y, kListRight - kListLeft + 1 - kClassIconWidth,
                   text);
   }
@@ -119,7 +121,7 @@ void ShipListScreen(int hull, int damage = 0) {
   DrawSunkenFrame(287, 15, 625, 44);
   DrawSunkenFrame(287, 49, 625, 286);
   DrawSunkenFrame(287, 291, 625, 465);
-  if (panelTile != nullptr) {
+  if (drawing.panelTile != nullptr) {
     FillRect(288, 16, 624, 43, kPanelColor);
     FillRect(288, 50, 624, 285, kPanelColor);
     FillRect(288, 292, 624, 464, kPanelColor);
@@ -179,8 +181,8 @@ void UnderPHost() {
   SetOption("palaggressorkillpointsper10kt", 10);
   SetOption("palcombataggressor", 10);
   SetOption("palrecyclingper10kt", 5);
-  phostConfig[kBuildQueueOffset] = 3;
-  std::copy_n("PBP", 3, phostConfig + kBuildQueueOffset + 1);
+  config.phostConfig[kBuildQueueOffset] = 3;
+  std::copy_n("PBP", 3, config.phostConfig + kBuildQueueOffset + 1);
   ShipListScreen(kCloakedHull, 20);  // damaged enough for the cloak to fail
   ReleasePHostStores();
 }

@@ -14,6 +14,7 @@
 #include "ui/frame_window.h"
 #include "ui/input_state.h"
 #include "ui/prefix_window.h"
+#include "ui/ui_state.h"
 #include "ui/wait_window.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/label.h"
@@ -31,10 +32,10 @@ class StyledButton : public Button {
                uint8_t styleSet)
       : Button(0, x, y, width, height, label, state, 0), styleSet_(styleSet) {}
   void Draw() override {
-    const uint8_t saved = buttonStyleSet;
-    buttonStyleSet = styleSet_;
+    const uint8_t saved = ui.buttonStyleSet;
+    ui.buttonStyleSet = styleSet_;
     Button::Draw();
-    buttonStyleSet = saved;
+    ui.buttonStyleSet = saved;
   }
 
  private:
@@ -209,7 +210,7 @@ void WindowsAndWidgets() {
   OpenWindow(popup, true);
 
   // The prefix box with a product typed.
-  prefixArg = 15;
+  ui.prefixArg = 15;
   auto* prefix = new PrefixWindow();
   if (prefix != nullptr) {
     prefix->op = '*';
@@ -229,7 +230,7 @@ void WindowsAndWidgets() {
 
   OpenWindow(new WaitWindow(), true);
   // The picture stays; the windows go without a repaint.
-  while (topWindow != nullptr)
+  while (ui.topWindow != nullptr)
     CloseWindow(0);
   ResetInputState();
 }

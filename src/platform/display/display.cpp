@@ -81,23 +81,23 @@ bool OnSignalStack() {
 }
 
 void DisplayExitProcedure() {
-  exitProc = savedExitProc;
+  runtime.exitProc = savedExitProc;
   exitProcChained = false;
   if (!OnSignalStack()) StopDisplay();
 }
 
 void ChainExitProcedure() {
   if (exitProcChained) return;
-  savedExitProc = exitProc;
-  exitProc = DisplayExitProcedure;
+  savedExitProc = runtime.exitProc;
+  runtime.exitProc = DisplayExitProcedure;
   exitProcChained = true;
 }
 
 void UnchainExitProcedure() {
   // Only the head of the chain can be taken out; further down, the procedure stays
   // and finds the display stopped.
-  if (exitProcChained && exitProc == DisplayExitProcedure) {
-    exitProc = savedExitProc;
+  if (exitProcChained && runtime.exitProc == DisplayExitProcedure) {
+    runtime.exitProc = savedExitProc;
     exitProcChained = false;
   }
 }

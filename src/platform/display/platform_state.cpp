@@ -4,6 +4,7 @@
 #include "platform/host/dos_files.h"
 #include "platform/host/fault_injection.h"
 #include "platform/host/quit_request.h"
+#include "platform/host/runtime.h"
 #include "platform/input/keyboard_buffer.h"
 #include "platform/input/keyboard_vector.h"
 #include "platform/input/mouse_state.h"
@@ -14,6 +15,7 @@ namespace hullcat::platform {
 
 void ResetPlatformState() {
   StopDisplay();
+  runtime = {};
   BiosSetMode(kBiosModeText);
   VbeConfiguration() = {};
   ClearKeyboardBuffer();

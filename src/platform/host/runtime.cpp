@@ -18,9 +18,7 @@ extern "C" char __executable_start;
 
 namespace hullcat::platform {
 
-ExitProcedure exitProc = nullptr;
-int exitCode = 0;
-uint32_t errorAddr = 0;
+RuntimeState runtime;
 
 namespace {
 
@@ -45,12 +43,12 @@ void WriteRuntimeLine() {
   char* out = line;
   for (const char* s = "Runtime error "; *s; ++s)
     *out++ = *s;
-  WriteDecimal(out, static_cast<unsigned>(exitCode));
+  WriteDecimal(out, static_cast<unsigned>(runtime.exitCode));
   for (const char* s = " at "; *s; ++s)
     *out++ = *s;
-  WriteHex4(out, errorAddr >> 16);
+  WriteHex4(out, runtime.errorAddr >> 16);
   *out++ = ':';
-  WriteHex4(out, errorAddr & 0xFFFF);
+  WriteHex4(out, runtime.errorAddr & 0xFFFF);
   *out++ = '.';
   *out++ = '\n';
   ConsoleWriteRaw(line, static_cast<size_t>(out - line));
@@ -123,23 +121,23 @@ uint32_t CodeAddress(const void* address) {
 }
 
 [[noreturn]] void Halt(int code) {
-  exitCode = code;
-  while (exitProc != nullptr) {
-    ExitProcedure procedure = exitProc;
-    exitProc = nullptr;
+  runtime.exitCode = code;
+  while (runtime.exitProc != nullptr) {
+    ExitProcedure procedure = runtime.exitProc;
+    runtime.exitProc = nullptr;
     procedure();
   }
-  if (errorAddr != 0) WriteRuntimeLine();
+  if (runtime.errorAddr != 0) WriteRuntimeLine();
   ReportFaultCounts();
   if (exitHook != nullptr) {
     ExitHook hook = exitHook;
-    hook(exitCode);
+    hook(runtime.exitCode);
   }
-  _exit(exitCode);
+  _exit(runtime.exitCode);
 }
 
 [[noreturn]] void RunError(int code, uint32_t address) {
-  errorAddr = address != 0 ? address : 1;
+  runtime.errorAddr = address != 0 ? address : 1;
   Halt(code);
 }
 

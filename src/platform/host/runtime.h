@@ -5,7 +5,7 @@
 // Every way out goes through Halt: it calls the exit procedures (each one is taken
 // off the chain before it runs and may put the previous one back), writes the
 // run-time's own error line if an error address is still set, and ends the process
-// with `exitCode`.
+// with `runtime.exitCode`.
 #pragma once
 
 #include <cstdint>
@@ -14,13 +14,18 @@ namespace hullcat::platform {
 
 using ExitProcedure = void (*)();
 
-// Head of the exit procedure chain; nil when no procedure is left.
-extern ExitProcedure exitProc;
-// The code the process ends with.
-extern int exitCode;
-// Address of the faulting instruction of a run-time error, relative to the program's
-// load address; 0 (nil) for an ordinary end.
-extern uint32_t errorAddr;
+// `runtime = {}` is the state at the start of the program.
+struct RuntimeState {
+  // Head of the exit procedure chain; nil when no procedure is left.
+  ExitProcedure exitProc = nullptr;
+  // The code the process ends with.
+  int exitCode = 0;
+  // Address of the faulting instruction of a run-time error, relative to the
+  // program's load address; 0 (nil) for an ordinary end.
+  uint32_t errorAddr = 0;
+};
+
+extern RuntimeState runtime;
 
 // Run-time error codes raised on the host.
 constexpr int kErrorDivideByZero = 200;

@@ -1,6 +1,7 @@
 #include "ui/dialogs/input_box.h"
 
 #include "graphics/graphics_mode.h"
+#include "graphics/graphics_state.h"
 #include "platform/host/console.h"
 #include "ui/dialogs/console_dialogs.h"
 #include "ui/dialogs/dialog_wait.h"
@@ -49,7 +50,7 @@ InputWindow MakeInputWindow(std::string_view text, int maxLength, std::string_vi
 
 bool InputBox(std::string& text, int maxLength, std::string_view title, std::string_view prompt,
               int width, uint16_t flags) {
-  if (!graphicsActive) {
+  if (!graphics.graphicsActive) {
     platform::ConsoleWrite(std::string(prompt) + "> ");
     return ConsoleReadLine(text, maxLength < 0 ? 0 : static_cast<size_t>(maxLength), flags);
   }

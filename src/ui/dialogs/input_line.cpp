@@ -122,8 +122,8 @@ void InputLine::Draw() {
   DrawTextFitted(left, top, right - left, shown);
   pen.textBackColor = kNoTextBackground;
   // The rest of the field, and the rows below the text where the cursor bar goes.
-  if (left + fittedTextWidth <= right)
-    FillRect(left + fittedTextWidth, top, right, bottom, kFieldColor);
+  if (left + drawing.fittedTextWidth <= right)
+    FillRect(left + drawing.fittedTextWidth, top, right, bottom, kFieldColor);
   const int textRows = TextHeight(shown);
   if (top + textRows <= bottom) FillRect(left, top + textRows, right, bottom, kFieldColor);
   if (current) {

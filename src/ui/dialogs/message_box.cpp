@@ -4,6 +4,7 @@
 
 #include "graphics/draw_state.h"
 #include "graphics/graphics_mode.h"
+#include "graphics/graphics_state.h"
 #include "graphics/text.h"
 #include "graphics/viewport.h"
 #include "ui/dialogs/console_dialogs.h"
@@ -11,6 +12,7 @@
 #include "ui/dialogs/dialog_wait.h"
 #include "ui/dialogs/message_window.h"
 #include "ui/input_state.h"
+#include "ui/ui_state.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/key_table.h"
 #include "ui/window_stack.h"
@@ -36,10 +38,10 @@ const char* const kOutOfMemoryText = "Out of memory";
 void TakeOffStack(MessageWindow& window) {
   SetClip(window.left, window.top, window.right, window.bottom);
   HidePointer();
-  topWindow = window.below;
+  ui.topWindow = window.below;
   window.below = nullptr;
   window.SetState(sfVisible, false);
-  if (topWindow != nullptr) RepaintStack(topWindow);
+  if (ui.topWindow != nullptr) RepaintStack(ui.topWindow);
   ResetClip();
   ForceMouseEvent();
 }
@@ -61,7 +63,7 @@ MessageBoxWindow::MessageBoxWindow(const MessageText& text, std::string_view win
 }
 
 MessageBoxWindow::~MessageBoxWindow() {
-  for (Window** link = &topWindow; *link != nullptr; link = &(*link)->below) {
+  for (Window** link = &ui.topWindow; *link != nullptr; link = &(*link)->below) {
     if (*link == this) {
       *link = below;
       below = nullptr;
@@ -71,7 +73,7 @@ MessageBoxWindow::~MessageBoxWindow() {
 }
 
 void MessageBox(std::string_view text, std::string_view title) {
-  if (!graphicsActive) {
+  if (!graphics.graphicsActive) {
     ConsoleMessageBox(text, title);
     return;
   }

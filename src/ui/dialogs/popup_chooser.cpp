@@ -4,10 +4,12 @@
 
 #include "ui/event_queue.h"
 #include "ui/get_event.h"
+#include "ui/ui_state.h"
 #include "ui/widgets/key_table.h"
 #include "ui/widgets/scroll_bar.h"
 #include "ui/window_stack.h"
 #include "util/builtin_settings.h"
+#include "util/program_settings.h"
 
 namespace hullcat {
 
@@ -67,7 +69,7 @@ ChooserPopup BuildChooser(int width, int rows, int32_t current, int16_t anchorId
   }
 
   int16_t reply[2] = {0, 0};  // (y, x)
-  SendAnchorQuery(topWindow, anchorId, reply);
+  SendAnchorQuery(ui.topWindow, anchorId, reply);
   int x2 = reply[1];
   int x1 = x2 - width;
   int y1 = reply[0];
@@ -97,7 +99,7 @@ ChooserPopup BuildChooser(int width, int rows, int32_t current, int16_t anchorId
   Insert(window, new KeyTable());
   if (rows >= count) {
     list->right = static_cast<int16_t>(list->right + kScrollBarRoom);
-    if ((optionBits & kOptionPopupBit) == 0) {
+    if ((settings.optionBits & kOptionPopupBit) == 0) {
       window->bottom = static_cast<int16_t>(window->top + kRolledUpHeight);
       list->bottom = static_cast<int16_t>(list->top + kListRowHeight);
       list->AdjustTop();

@@ -4,6 +4,7 @@
 
 #include "graphics/draw_state.h"
 #include "graphics/graphics_mode.h"
+#include "graphics/graphics_state.h"
 #include "graphics/text.h"
 #include "ui/dialogs/console_dialogs.h"
 #include "ui/dialogs/dialog_texts.h"
@@ -85,7 +86,7 @@ int16_t QuestionBox(std::string_view text, std::string_view title, std::string_v
                     int16_t defaultAnswer) {
   const std::vector<std::string> words = SplitQuestionWords(labels);
   if (words.empty()) return 0;
-  if (!graphicsActive) return ConsoleQuestionBox(text, title, labels, defaultAnswer);
+  if (!graphics.graphicsActive) return ConsoleQuestionBox(text, title, labels, defaultAnswer);
   const auto count = static_cast<int16_t>(words.size());
   defaultAnswer = DefaultAnswer(defaultAnswer, count);
   const MessageText message(text);

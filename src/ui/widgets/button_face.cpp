@@ -2,13 +2,13 @@
 
 #include "graphics/draw_state.h"
 #include "graphics/drawing.h"
+#include "graphics/graphics_mode.h"
 #include "graphics/text.h"
+#include "ui/ui_state.h"
 #include "ui/view.h"
 #include "util/program_settings.h"
 
 namespace hullcat {
-
-uint8_t buttonStyleSet = 1;
 
 namespace {
 
@@ -79,9 +79,9 @@ const ButtonFaceStyle& ButtonFaceRecord(int set, int stateIndex) {
 
 ButtonFaceStyle ButtonFaceFor(int height, uint16_t state) {
   const int index = ButtonStateIndex(state);
-  const bool tall256 = optForce256 && height > kSmallButtonHeight;
-  ButtonFaceStyle style = ButtonFaceRecord(tall256 ? buttonStyleSet : 0, index);
-  if (!optForce256) return style;
+  const bool tall256 = Uses256Colors() && height > kSmallButtonHeight;
+  ButtonFaceStyle style = ButtonFaceRecord(tall256 ? ui.buttonStyleSet : 0, index);
+  if (!Uses256Colors()) return style;
   if (!tall256) style.fill = index >= 3 ? kFill256Marked : kFill256Unmarked;
   if ((state & sfCaptured) != 0) {
     for (int i = 0; i < style.levels; ++i) {
@@ -128,8 +128,8 @@ void DrawButtonFace(int left, int top, int right, int bottom, std::string_view l
   SetFillPattern(kSolidPattern);
   FillRectPattern(l, t, r, b, style.fill);
 
-  pen.drawColor = optMono ? style.monoText : style.text;
-  pen.textAccentColor = optMono ? style.monoAccent : style.accent;
+  pen.drawColor = settings.optMono ? style.monoText : style.text;
+  pen.textAccentColor = settings.optMono ? style.monoAccent : style.accent;
   pen.textAlignV = 1;
   const int y = (top + bottom) / 2 + style.dy;
   int x;

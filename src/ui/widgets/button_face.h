@@ -37,8 +37,8 @@ struct ButtonFaceStyle {
   int8_t dx, dy;                 // label offset
 };
 
-// The built-in button style set of tall buttons in 256-colour mode (1 or 2).
-extern uint8_t buttonStyleSet;
+// The built-in button style set of tall buttons in 256-colour mode is
+// ui.buttonStyleSet (ui_state.h).
 
 // 0 normal, 1 pressed, 2 disabled, 3 marked, 4 marked and pressed, 5 marked and
 // disabled.

@@ -4,8 +4,8 @@
 
 #include "graphics/draw_state.h"
 #include "graphics/drawing.h"
+#include "graphics/graphics_mode.h"
 #include "graphics/pen_guard.h"
-#include "util/program_settings.h"
 
 namespace hullcat {
 
@@ -19,19 +19,20 @@ struct Columns {
 };
 
 Columns BandColumns(int x, int width) {
-  if (!optForce256) {
+  if (!Uses256Colors()) {
     x = x / kPlanarPixelsPerByte * kPlanarPixelsPerByte;
     width = width / kPlanarPixelsPerByte * kPlanarPixelsPerByte;
   }
   Columns c{x, x + width - 1};
   if (c.first < 0) c.first = 0;
-  if (activeDriver != nullptr && c.last >= activeDriver->width) c.last = activeDriver->width - 1;
+  if (drawing.activeDriver != nullptr && c.last >= drawing.activeDriver->width)
+    c.last = drawing.activeDriver->width - 1;
   return c;
 }
 
 // Copies the columns of one surface row to another through a row buffer.
 void CopyRowPart(const Columns& c, int from, int to, std::vector<uint8_t>& buffer) {
-  GraphicsDriver* engine = activeDriver;
+  GraphicsDriver* engine = drawing.activeDriver;
   if (from < 0 || to < 0 || from >= engine->height || to >= engine->height) return;
   for (int x = c.first; x <= c.last; ++x)
     buffer[x - c.first] = engine->GetPixel(x, from);
@@ -45,7 +46,7 @@ void CopyRowPart(const Columns& c, int from, int to, std::vector<uint8_t>& buffe
 // the 16-colour planes), one row at a time in the order that keeps a band that
 // overlaps its old place whole.
 void ScrollWholeRows(int y, int rows, int shift) {
-  const int height = activeDriver->height;
+  const int height = drawing.activeDriver->height;
   for (int i = 0; i < rows; ++i) {
     const int from = y + (shift < 0 ? i : rows - 1 - i);
     const int to = from + shift;
@@ -55,10 +56,10 @@ void ScrollWholeRows(int y, int rows, int shift) {
 }
 
 void ScrollBand(int x, int y, int width, int rows, int shift) {
-  if (activeDriver == nullptr || rows <= 0) return;
+  if (drawing.activeDriver == nullptr || rows <= 0) return;
   const Columns c = BandColumns(x, width);
   if (c.first > c.last) return;
-  if (c.first == 0 && c.last == activeDriver->width - 1) {
+  if (c.first == 0 && c.last == drawing.activeDriver->width - 1) {
     ScrollWholeRows(y, rows, shift);
     return;
   }

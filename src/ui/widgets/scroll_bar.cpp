@@ -5,10 +5,10 @@
 #include "graphics/draw_state.h"
 #include "graphics/drawing.h"
 #include "graphics/frames.h"
+#include "graphics/graphics_mode.h"
 #include "ui/group.h"
 #include "ui/input_state.h"
 #include "ui/widgets/button_face.h"
-#include "util/program_settings.h"
 
 namespace hullcat {
 
@@ -55,7 +55,7 @@ void ScrollBar::DrawTrack() {
   const int t2 = y1 + static_cast<int>(static_cast<int32_t>(y2 - y1) * (first - 1 + rows) / count);
   if (t1 > y1) FillRect(x1, y1, x2, t1 - 1, kTrackDither);
   if (t2 < y2) FillRect(x1, t2 + 1, x2, y2, kTrackDither);
-  if (optForce256) {
+  if (Uses256Colors()) {
     pen.drawColor = kThumbLight256;
     HLine(x1, t1, x2);
     VLine(x1, t1, t2);

@@ -185,7 +185,7 @@ TEST_F(DisplayTest, EveryWayOutClosesTheDisplayAndLeavesTheLastPicture) {
   EXPECT_FALSE(DisplayStarted());
   EXPECT_EQ(PngSize(shot), std::make_pair(640, 480));
   EXPECT_EQ(LastScreenshot().indices[0], 4);
-  EXPECT_EQ(exitProc, nullptr);
+  EXPECT_EQ(runtime.exitProc, nullptr);
 }
 
 TEST_F(DisplayTest, TheInputScriptPlaysWhileTheProgramIdles) {
