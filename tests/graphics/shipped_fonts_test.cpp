@@ -1,7 +1,9 @@
 // The fonts the build renders for the resource file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/font_data.h"
@@ -30,6 +32,75 @@ bool HasInk(const FontView& font, uint8_t c) {
     if (bits[i] != 0) return true;
   }
   return false;
+}
+
+FontView LoadFont(int slot, std::string& bytes) {
+  bytes = test::ReadFileBytes(std::string(HULLCAT_BUILD_DIR) + "/data/fonts/font" +
+                              std::to_string(slot) + ".fnt");
+  return FontView(reinterpret_cast<const uint8_t*>(bytes.data()),
+                  static_cast<uint32_t>(bytes.size()));
+}
+
+// The glyph's bits as rows of '#' and '.', cut to the columns that hold ink.
+std::vector<std::string> InkRows(const FontView& font, uint8_t c) {
+  const uint8_t* bits = font.GlyphBitmap(c);
+  const int width = font.GlyphWidth(c);
+  const int rowBytes = FontView::RowBytes(width);
+  std::vector<std::string> rows;
+  int left = width, right = -1;
+  for (int y = 0; bits != nullptr && y < font.Height(); ++y) {
+    std::string row;
+    for (int x = 0; x < width; ++x) {
+      const bool set = (bits[y * rowBytes + x / 8] & (0x80 >> (x % 8))) != 0;
+      row += set ? '#' : '.';
+      if (set) left = std::min(left, x), right = std::max(right, x);
+    }
+    rows.push_back(row);
+  }
+  for (std::string& row : rows)
+    row = right < left ? "" : row.substr(left, right - left + 1);
+  return rows;
+}
+
+// How many 8-connected pieces the ink of the rows falls into.
+int InkPieces(std::vector<std::string> rows) {
+  int pieces = 0;
+  for (size_t y = 0; y < rows.size(); ++y) {
+    for (size_t x = 0; x < rows[y].size(); ++x) {
+      if (rows[y][x] != '#') continue;
+      ++pieces;
+      std::vector<std::pair<int, int>> todo = {{static_cast<int>(x), static_cast<int>(y)}};
+      while (!todo.empty()) {
+        const auto [px, py] = todo.back();
+        todo.pop_back();
+        if (py < 0 || py >= static_cast<int>(rows.size()) || px < 0 ||
+            px >= static_cast<int>(rows[py].size()) || rows[py][px] != '#')
+          continue;
+        rows[py][px] = '.';
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            todo.push_back({px + dx, py + dy});
+      }
+    }
+  }
+  return pieces;
+}
+
+// "->" must not read "-:>": each arrow head is one stroke, and ">" is the mirror
+// image of "<".
+TEST(ShippedFonts, TheAnglesAreOneStrokeAndMirrorEachOther) {
+  for (const ShippedFont& f : kFonts) {
+    std::string bytes;
+    const FontView font = LoadFont(f.slot, bytes);
+    ASSERT_FALSE(bytes.empty()) << f.slot;
+    const std::vector<std::string> less = InkRows(font, '<');
+    std::vector<std::string> greater = InkRows(font, '>');
+    EXPECT_EQ(InkPieces(less), 1) << f.slot << " <";
+    EXPECT_EQ(InkPieces(greater), 1) << f.slot << " >";
+    for (std::string& row : greater)
+      std::reverse(row.begin(), row.end());
+    EXPECT_EQ(greater, less) << f.slot;
+  }
 }
 
 TEST(ShippedFonts, FitTheirUsesAndCarryEveryGlyph) {

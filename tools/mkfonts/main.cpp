@@ -7,9 +7,11 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "io/resource_catalogue.h"
 #include "lib/resource_packer.h"
+#include "mkfonts/drawn_glyphs.h"
 #include "mkfonts/font_choices.h"
 #include "mkfonts/font_writer.h"
 #include "mkfonts/glyph_map.h"
@@ -45,6 +47,15 @@ bool MakeFont(const FontChoice& choice, const std::map<FaceKind, std::string>& f
   for (int code = 0; code < 256; ++code) {
     const char32_t character = FontCodeToUnicode(static_cast<uint8_t>(code));
     if (character == 0) continue;
+    std::string drawnError;
+    if (auto drawn = DrawnGlyph(choice.slot, static_cast<uint8_t>(code), layout, drawnError)) {
+      cells[code] = std::move(*drawn);
+      continue;
+    }
+    if (!drawnError.empty()) {
+      error = drawnError;
+      return false;
+    }
     if (!renderer.Render(character, layout, cells[code])) {
       std::fprintf(stderr, "mkfonts: font %d has no glyph for U+%04X (code %02Xh)\n", choice.slot,
                    static_cast<unsigned>(character), code);
