@@ -9,9 +9,10 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libpng-dev libfreetype-dev zlib1g-dev
   fonts-dejavu-core xfonts-terminus
-  # A private X server and a driver of its pointer and keys, for the tests (and the
-  # idle measure) of the real window.
-  xvfb xauth xdotool libx11-dev
+  # A private X server, a window manager on it and a driver of its pointer and keys,
+  # for the tests (and the idle measure) of the real window; the checker of the
+  # desktop entry.
+  xvfb xauth xdotool x11-utils openbox libx11-dev desktop-file-utils
   # Python with a JSON Schema validator and a headless browser, for the tests of the
   # export's files and its web page.
   python3 python3-jsonschema chromium

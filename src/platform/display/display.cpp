@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/display/display_back_end.h"
+#include "platform/display/display_geometry.h"
 #include "platform/display/frame_pacer.h"
 #include "platform/display/screen_converter.h"
 #include "platform/display/screenshot.h"
@@ -154,6 +155,12 @@ void StartDisplay() {
   if (*kind == DisplayKind::kSdl && windowBackEnd == nullptr) {
     BadSetting("HULLCAT_VIDEO: this program has no window back end; use headless.");
   }
+  const auto scaleSetting = HostSetting("HULLCAT_SCALE");
+  const auto scaleMode = ScaleModeFromSetting(scaleSetting);
+  if (!scaleMode) {
+    BadSetting("HULLCAT_SCALE must be sharp or integer, not '" + *scaleSetting + "'.");
+  }
+  const ScaleMode scale = *scaleMode;
 
   auto started = std::make_unique<Display>();
   started->virtualClockBefore = VirtualClockInUse();
@@ -163,6 +170,7 @@ void StartDisplay() {
   } else {
     started->backEnd = windowBackEnd();
   }
+  started->backEnd->SetScaleMode(scale);
   SetScreenshotPath(HostSetting("HULLCAT_SCREENSHOT").value_or(""));
   display = std::move(started);
   SetModeLeaveHook(OnModeLeave);

@@ -5,7 +5,9 @@
 // and while the program idles the display takes the host's input and presents a new
 // frame when the picture or the palette changed, at most 60 times a second.
 // HULLCAT_SCREENSHOT names a PNG file that gets the visible screen each time the
-// program leaves a graphics mode.
+// program leaves a graphics mode. HULLCAT_SCALE chooses how the window scales the
+// screen (see ScaleMode in display_geometry.h); the headless back end keeps it at
+// 640 x 480.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +35,7 @@ std::optional<DisplayKind> DisplayKindFromSetting(const std::optional<std::strin
 constexpr int kBadHostSettingExitCode = 1;
 
 // Ends the program with kBadHostSettingExitCode after an error line when
-// HULLCAT_VIDEO or HULLCAT_INPUT is wrong. The display is closed again on every way
+// HULLCAT_VIDEO, HULLCAT_SCALE or HULLCAT_INPUT is wrong. The display is closed again on every way
 // out of the program.
 void StartDisplay();
 // Closes the window and disconnects the display; a graphics mode still on is

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "platform/display/display_geometry.h"
 #include "platform/video/video_adapter.h"
 
 namespace hullcat::platform {
@@ -28,6 +29,9 @@ class DisplayBackEnd {
   // Shows the screen: 640 x 480 pixels of 0x00RRGGBB, rows of 640 (see
   // screen_converter.h).
   virtual void Present(const uint32_t* screen) = 0;
+  // How a window scales the screen (HULLCAT_SCALE); set before the first mode.
+  // Back ends without a window show the screen at its own size and ignore it.
+  virtual void SetScaleMode(ScaleMode) {}
 };
 
 }  // namespace hullcat::platform

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -10,13 +11,13 @@
 #include "platform/input/keyboard_vector.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_presenter.h"
 
 namespace hullcat::platform {
 
 namespace {
 
 constexpr char kWindowTitle[] = "Hullcat";
-constexpr int kBytesPerPixel = 4;
 
 class SdlDisplay final : public DisplayBackEnd {
  public:
@@ -49,7 +50,7 @@ class SdlDisplay final : public DisplayBackEnd {
       int x = 0;
       int y = 0;
       SDL_GetMouseState(&x, &y);
-      input_.PointerAt(ScreenInWindow(), x, y);
+      input_.PointerAt(Mapping(), x, y);
     }
     if (input_.TakeFullscreenToggle()) ToggleFullscreen();
   }
@@ -73,18 +74,10 @@ class SdlDisplay final : public DisplayBackEnd {
   }
 
   void Present(const uint32_t* screen) override {
-    if (renderer_ == nullptr) return;
-    SDL_UpdateTexture(texture_, nullptr, screen, kScreenWidthPx * kBytesPerPixel);
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const PixelRect box = LetterboxRect(width, height);
-    const SDL_Rect target{box.x, box.y, box.width, box.height};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-    SDL_RenderPresent(renderer_);
+    if (renderer_ != nullptr) presenter_.Present(screen);
   }
+
+  void SetScaleMode(ScaleMode mode) override { presenter_.SetScaleMode(mode); }
 
  private:
   bool StartVideo() {
@@ -125,28 +118,53 @@ class SdlDisplay final : public DisplayBackEnd {
     return true;
   }
 
+  // The window opens at the screen's size, where the window manager can put its
+  // frame around it, and then takes the largest whole multiple of the screen that
+  // fits the display's usable area with that frame. It is never made smaller than
+  // the screen: below that, rows and columns of text would be lost.
   bool CreateWindow() {
-    int scale = 1;
-    SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(0, &desktop) == 0)
-      scale = InitialWindowScale(desktop.w, desktop.h);
     window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kScreenWidthPx * scale, kScreenHeightPx * scale,
+                               kScreenWidthPx, kScreenHeightPx,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) return false;
-    SDL_SetWindowMinimumSize(window_, kScreenWidthPx, kScreenHeightPx);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) return false;
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 kScreenWidthPx, kScreenHeightPx);
-    if (texture_ == nullptr) return false;
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    if (!presenter_.Start(renderer_)) return false;
+    // After the renderer, which may make the host window anew for its kind of
+    // drawing, losing the size hints given before.
+    FitWindowToDisplay();
     // The program draws its own pointer: the host's is hidden over the window (and
     // shows again outside it).
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     return true;
+  }
+
+  // The window and its frame centred in the usable area. The minimum size goes to
+  // the window manager again afterwards: moving the window rewrites its size hints.
+  void FitWindowToDisplay() {
+    SDL_Rect usable;
+    const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    if (SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+      int top = 0;
+      int left = 0;
+      int bottom = 0;
+      int right = 0;
+      // The window manager tells the size of its frame as the window is mapped; the
+      // events already queued bring it in (they stay queued for PumpEvents).
+      SDL_PumpEvents();
+      if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) {
+        top = left = bottom = right = 0;
+      }
+      const int scale = InitialWindowScale(usable.w, usable.h, left + right, top + bottom);
+      const int width = kScreenWidthPx * scale;
+      const int height = kScreenHeightPx * scale;
+      SDL_SetWindowSize(window_, width, height);
+      SDL_SetWindowPosition(window_, usable.x + (usable.w - width - left - right) / 2 + left,
+                            usable.y + (usable.h - height - top - bottom) / 2 + top);
+    }
+    SDL_SetWindowMinimumSize(window_, kScreenWidthPx, kScreenHeightPx);
   }
 
   // Full screen at the desktop's resolution, the screen scaled and letterboxed as
@@ -166,37 +184,48 @@ class SdlDisplay final : public DisplayBackEnd {
     int windowY = 0;
     SDL_GetGlobalMouseState(&globalX, &globalY);
     SDL_GetWindowPosition(window_, &windowX, &windowY);
-    input_.PointerAt(ScreenInWindow(), globalX - windowX, globalY - windowY);
+    input_.PointerAt(Mapping(), globalX - windowX, globalY - windowY);
   }
 
   void CloseWindow() {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    presenter_.Drop();
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
-    texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
   }
 
-  // Where the screen lies in the window, in the window coordinates of mouse events:
-  // the letterbox of the output (which may have more pixels than the window has
-  // points), brought to window points.
-  PixelRect ScreenInWindow() const {
-    int width = 0;
-    int height = 0;
-    if (window_ != nullptr) SDL_GetWindowSize(window_, &width, &height);
-    int outputWidth = width;
-    int outputHeight = height;
-    if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-    if (outputWidth <= 0 || outputHeight <= 0) return LetterboxRect(width, height);
-    const PixelRect box = LetterboxRect(outputWidth, outputHeight);
-    return {box.x * width / outputWidth, box.y * height / outputHeight,
-            box.width * width / outputWidth, box.height * height / outputHeight};
+  // Where the screen lies in the window: its place in the renderer's output (which
+  // may have more pixels than the window has points), with both sizes.
+  WindowMapping Mapping() const {
+    WindowMapping mapping;
+    if (window_ != nullptr) SDL_GetWindowSize(window_, &mapping.windowWidth, &mapping.windowHeight);
+    mapping.outputWidthPx = presenter_.outputWidth();
+    mapping.outputHeightPx = presenter_.outputHeight();
+    if (mapping.outputWidthPx <= 0 || mapping.outputHeightPx <= 0) {
+      mapping.outputWidthPx = mapping.windowWidth;
+      mapping.outputHeightPx = mapping.windowHeight;
+    }
+    mapping.place =
+        LetterboxRect(mapping.outputWidthPx, mapping.outputHeightPx, presenter_.scaleMode());
+    return mapping;
   }
 
   void Handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
       RequestQuit();
+      return;
+    }
+    // Some renderers lose their textures when the window changes (a full screen on
+    // another device, a lost device); the next frame draws again on new ones.
+    if (event.type == SDL_RENDER_TARGETS_RESET) {
+      presenter_.TargetsLost();
+      redrawRequested_ = true;
+      return;
+    }
+    if (event.type == SDL_RENDER_DEVICE_RESET) {
+      presenter_.Restart();
+      redrawRequested_ = true;
       return;
     }
     if (event.type == SDL_WINDOWEVENT) {
@@ -217,7 +246,7 @@ class SdlDisplay final : public DisplayBackEnd {
       }
       return;
     }
-    if (window_ != nullptr) input_.Handle(event, ScreenInWindow());
+    if (window_ != nullptr) input_.Handle(event, Mapping());
   }
 
   bool videoStarted_ = false;
@@ -225,7 +254,7 @@ class SdlDisplay final : public DisplayBackEnd {
   bool redrawRequested_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  SdlPresenter presenter_;
   SdlInput input_;
 };
 

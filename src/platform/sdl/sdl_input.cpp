@@ -30,8 +30,8 @@ char32_t Lower(char32_t c) {
 
 }  // namespace
 
-void SdlInput::PointerAt(const PixelRect& screen, int windowX, int windowY) {
-  const ScreenPoint to = OutputToScreen(screen, windowX, windowY);
+void SdlInput::PointerAt(const WindowMapping& screen, int windowX, int windowY) {
+  const ScreenPoint to = WindowToScreen(screen, windowX, windowY);
   MousePointerAt(to.x, to.y);
 }
 
@@ -104,7 +104,7 @@ void SdlInput::Text(const char* utf8) {
   textKey_.reset();
 }
 
-void SdlInput::Handle(const SDL_Event& event, const PixelRect& screen) {
+void SdlInput::Handle(const SDL_Event& event, const WindowMapping& screen) {
   if (event.type == SDL_TEXTINPUT) {
     Text(event.text.text);
     return;

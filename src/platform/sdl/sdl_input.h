@@ -12,8 +12,8 @@
 // Backspace, Esc) go by place alone. Alt+Enter toggles full screen and is not passed
 // on.
 //
-// The mouse is reported as the host pointer's place on the screen, held to its
-// edges; the mouse state counts the motion from there.
+// The mouse is reported as the screen pixel under the host pointer, held to the
+// screen's edges (WindowToScreen); the mouse state counts the motion from there.
 #pragma once
 
 #include <SDL.h>
@@ -27,13 +27,13 @@ namespace hullcat::platform {
 
 class SdlInput {
  public:
-  // `screen` is where the screen lies in the window, in window coordinates.
-  void Handle(const SDL_Event& event, const PixelRect& screen);
+  // `screen` is where the screen lies in the window.
+  void Handle(const SDL_Event& event, const WindowMapping& screen);
   // The end of a batch of events: a key held back for its text that got none is
   // passed on as the combination it is.
   void Flush();
   // The host pointer is at this window point (it may lie outside the window).
-  void PointerAt(const PixelRect& screen, int windowX, int windowY);
+  void PointerAt(const WindowMapping& screen, int windowX, int windowY);
   // Whether Alt+Enter was pressed since the last call.
   bool TakeFullscreenToggle();
 

@@ -211,6 +211,7 @@ TEST_F(DisplayTest, WrongSettingsEndTheProgramWithAClearLine) {
     const char* video;
     const char* input;
     std::string line;
+    const char* scale = nullptr;
   };
   dir.Write("bad.txt", std::string("Enter\nBogus\n"));
   const std::string bad = dir.File("bad.txt");
@@ -221,10 +222,13 @@ TEST_F(DisplayTest, WrongSettingsEndTheProgramWithAClearLine) {
       {"sdl", nullptr, "HULLCAT_VIDEO: this program has no window back end; use headless.\n"},
       {"headless", missing.c_str(), "HULLCAT_INPUT: can't read " + missing + ".\n"},
       {"headless", bad.c_str(), "HULLCAT_INPUT line 2: unknown key 'Bogus'.\n"},
+      // Checked whatever the display, so that a mistyped setting shows at once.
+      {"headless", nullptr, "HULLCAT_SCALE must be sharp or integer, not 'fit'.\n", "fit"},
   };
   for (const Case& c : cases) {
     ScopedEnv videoSetting{"HULLCAT_VIDEO", c.video};
     ScopedEnv inputSetting{"HULLCAT_INPUT", c.input};
+    ScopedEnv scaleSetting{"HULLCAT_SCALE", c.scale};
     const test::ExitResult result = test::ExpectProgramExit(StartDisplay);
     EXPECT_EQ(result.code, kBadHostSettingExitCode) << c.line;
     EXPECT_EQ(result.output, c.line);

@@ -48,7 +48,7 @@ class SdlInputTest : public ::testing::Test {
     return keystrokes;
   }
 
-  static constexpr PixelRect kScreen{0, 0, 640, 480};
+  static constexpr WindowMapping kScreen{{0, 0, 640, 480}, 640, 480, 640, 480};
   SdlInput input_;
 };
 
@@ -121,7 +121,7 @@ TEST_F(SdlInputTest, KeysThatTypeNoCharacterGoByPlace) {
 
 TEST_F(SdlInputTest, ThePointerIsTheHostPointersPlaceOnTheScreen) {
   // A window of 1440 x 960 points: the screen twice its size, with bars left and right.
-  const PixelRect letterbox{80, 0, 1280, 960};
+  const WindowMapping letterbox{{80, 0, 1280, 960}, 1440, 960, 1440, 960};
   struct Case {
     int windowX, windowY;
     MousePoint screen;
