@@ -120,7 +120,8 @@ void ClassifyHulls() {
 }
 
 void FreeHullSpecs() {
-  if (hullShortNames == nullptr) return;
+  // Each block on its own: a read that ended the program half-way has the records
+  // without their short names.
   FreeBlock(ships.hullSpecs);
   FreeBlock(hullShortNames);
   ships.hullSpecs = nullptr;

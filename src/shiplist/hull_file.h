@@ -29,7 +29,7 @@ void ReadHullSpecs(Stream& stream);
 // Fills ships.hullClass[1..hullCount] from the bays, launchers and beams.
 void ClassifyHulls();
 
-// Releases the hull arrays (when the short names exist).
+// Releases the hull records and their short names, each one that is there.
 void FreeHullSpecs();
 
 }  // namespace hullcat

@@ -1,10 +1,11 @@
 #include "shiplist/hull_file.h"
-#include "io/io_state.h"
 
 #include <gtest/gtest.h>
 
 #include "io/byte_stream.h"
 #include "io/data_files.h"
+#include "io/io_state.h"
+#include "io/memory.h"
 #include "shiplist/ship_list.h"
 #include "shiplist/shiplist_state.h"
 #include "support/fresh_state.h"
@@ -81,6 +82,17 @@ TEST_F(HullRecordsTest, RecordCountFromTheSize) {
       FreeHullSpecs();
     }
   }
+}
+
+// The program ended half-way through the reading (here for want of room for the
+// short names): the reset gives back the records read so far.
+TEST_F(HullRecordsTest, TheResetGivesBackTheRecordsOfAReadEndedHalfWay) {
+  SetHeapLimit(HeapBytesInUse() + 11 * kHullRecordSize);
+  const test::ExitResult result = test::ExpectProgramExit([] { ReadHulls(Hulls(10)); });
+  EXPECT_EQ(result.code, 203);
+  ASSERT_NE(HeapBytesInUse(), 0u);
+  ResetShipListState();
+  EXPECT_EQ(HeapBytesInUse(), 0u);
 }
 
 TEST_F(HullRecordsTest, CustomHullShortNamesAndPictures) {

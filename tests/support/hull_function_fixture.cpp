@@ -8,6 +8,7 @@
 #include "hullfunc/assignment_store.h"
 #include "io/memory.h"
 #include "lib/resource_packer.h"
+#include "shiplist/hull_file.h"
 #include "shiplist/ship_list.h"
 #include "shiplist/shiplist_state.h"
 #include "util/bytes.h"
@@ -26,6 +27,9 @@ std::vector<std::string> NumberedNames(int count) {
 }  // namespace
 
 HullFunctionFixture::HullFunctionFixture(const std::vector<std::string>& hullNames) {
+  // Hulls a reading left behind (one the program ended half-way) are given back
+  // first, not overwritten.
+  FreeHullSpecs();
   ships.hullCount = static_cast<int16_t>(hullNames.size());
   ships.hullSpecs = static_cast<HullSpec*>(HeapAlloc((hullNames.size() + 1) * kHullRecordSize));
   for (size_t h = 0; h < hullNames.size(); ++h) {

@@ -1,6 +1,7 @@
 // A small ship list in memory for the hull-function tests: hulls with the given
-// names (hull 1 first), every player playing his own race, and a fresh assignment
-// store. At the end the store, the hulls and any PHost store are given back.
+// names (hull 1 first; hulls already loaded are given back first), every player
+// playing his own race, and a fresh assignment store. At the end the store, the
+// hulls and any PHost store are given back.
 #pragma once
 
 #include <cstdint>
