@@ -1,8 +1,8 @@
 #include "program_data.h"
-#include "io/io_state.h"
 
 #include <string>
 
+#include "io/io_state.h"
 #include "io/resource_file.h"
 #include "io/stream.h"
 #include "lib/ship_data_loader.h"

@@ -18,11 +18,11 @@ void DoneGraphics();
 // BIOS text mode 03h.
 void SetTextMode();
 
-// Sets settings.optWindows when the multiplex call or the DOS true version reports Windows
-// (skipped when settings.optWindows is already set).
+// Sets settings.optWindows when the multiplex call or the DOS true version reports
+// Windows (skipped when settings.optWindows is already set).
 void DetectWindows();
-// Settles on 256 colours or 16: 256 when /x asked for them (settings.optForce256), else when
-// the VESA mode is there and neither /v nor Windows asks for 16.
+// Settles on 256 colours or 16: 256 when /x asked for them (settings.optForce256),
+// else when the VESA mode is there and neither /v nor Windows asks for 16.
 void ChooseDisplayMode();
 // Whether 256 colours are in use, as the last ChooseDisplayMode settled (16 before
 // it ran). The screens draw their 256-colour variants when it holds.

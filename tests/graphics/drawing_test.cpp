@@ -1,10 +1,10 @@
 #include "graphics/drawing.h"
-#include "graphics/draw_state.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "graphics/draw_state.h"
 #include "graphics/viewport.h"
 #include "support/small_screen.h"
 

@@ -1,5 +1,4 @@
 #include "graphics/hint.h"
-#include "graphics/graphics_state.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +7,7 @@
 
 #include "graphics/display_settings.h"
 #include "graphics/draw_state.h"
+#include "graphics/graphics_state.h"
 #include "graphics/text.h"
 #include "support/small_screen.h"
 #include "support/test_font.h"

@@ -1,8 +1,8 @@
 #include "graphics/palette.h"
-#include "graphics/graphics_state.h"
 
 #include <gtest/gtest.h>
 
+#include "graphics/graphics_state.h"
 #include "support/fresh_state.h"
 
 #include "platform/video/frame.h"

@@ -1,5 +1,4 @@
 #include "graphics/picture.h"
-#include "graphics/graphics_state.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "graphics/draw_state.h"
+#include "graphics/graphics_state.h"
 #include "graphics/surface_driver.h"
 #include "graphics/viewport.h"
 #include "io/resource_cache.h"

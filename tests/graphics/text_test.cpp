@@ -1,5 +1,4 @@
 #include "graphics/text.h"
-#include "graphics/graphics_state.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 
 #include "graphics/display_settings.h"
 #include "graphics/draw_state.h"
+#include "graphics/graphics_state.h"
 #include "graphics/text_trace.h"
 #include "graphics/viewport.h"
 #include "support/scratch_dir.h"

@@ -1,6 +1,4 @@
 #include "graphics/tile_image.h"
-#include "graphics/draw_state.h"
-#include "graphics/graphics_state.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "graphics/draw_state.h"
+#include "graphics/graphics_state.h"
 #include "io/byte_stream.h"
 #include "io/io_state.h"
 #include "io/memory.h"

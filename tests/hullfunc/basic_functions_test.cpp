@@ -1,8 +1,8 @@
 #include "hullfunc/basic_functions.h"
-#include "config/config_state.h"
 
 #include <gtest/gtest.h>
 
+#include "config/config_state.h"
 #include "config/host_stores.h"
 #include "support/hull_function_fixture.h"
 #include "util/bytes.h"

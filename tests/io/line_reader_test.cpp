@@ -1,8 +1,8 @@
 #include "io/line_reader.h"
-#include "io/io_state.h"
 
 #include <gtest/gtest.h>
 
+#include "io/io_state.h"
 #include "io/resource_cache.h"
 #include "support/resource_fixture.h"
 

@@ -1,10 +1,10 @@
 #include "shell/keypad_hook.h"
-#include "shell/browse_state.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/input/keyboard_buffer.h"
 #include "platform/input/keyboard_vector.h"
+#include "shell/browse_state.h"
 #include "shell/exit_handler.h"
 
 namespace hullcat {

@@ -1,8 +1,8 @@
 #include "shell/startup.h"
-#include "io/io_state.h"
 
 #include <gtest/gtest.h>
 
+#include "io/io_state.h"
 #include "support/injected_fault.h"
 #include "support/resource_fixture.h"
 #include "support/test_exit.h"

@@ -1,5 +1,4 @@
 #include "shiplist/detail_panel.h"
-#include "config/config_state.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "config/config_state.h"
 #include "config/host_stores.h"
 #include "graphics/draw_state.h"
 #include "graphics/drawing.h"

@@ -1,11 +1,11 @@
 #include "shiplist/ship_details.h"
-#include "config/config_state.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "config/config_state.h"
 #include "config/host_stores.h"
 #include "hullfunc/assignment_store.h"
 #include "hullfunc/basic_functions.h"

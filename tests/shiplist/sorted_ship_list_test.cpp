@@ -1,5 +1,4 @@
 #include "shiplist/sorted_ship_list.h"
-#include "shiplist/shiplist_state.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +6,7 @@
 #include <vector>
 
 #include "shiplist/ship_list.h"
+#include "shiplist/shiplist_state.h"
 #include "support/ship_list_fixture.h"
 
 namespace hullcat {

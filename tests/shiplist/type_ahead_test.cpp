@@ -1,11 +1,11 @@
 #include "shiplist/type_ahead.h"
-#include "shiplist/shiplist_state.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "shiplist/shiplist_state.h"
 #include "shiplist/sorted_ship_list.h"
 #include "support/ship_list_fixture.h"
 

@@ -1,9 +1,9 @@
 #include "util/strings.h"
-#include "util/program_settings.h"
 
 #include <gtest/gtest.h>
 
 #include "util/builtin_settings.h"
+#include "util/program_settings.h"
 
 namespace hullcat {
 namespace {
