@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
-#include <cstdlib>
+#include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,15 +73,29 @@ bool NamesAFile(std::string path) {
   return io.ioStatus == 0 && (attributes & platform::kAttrDirectory) == 0;
 }
 
+// The heap size a HULLCAT_HEAP_LIMIT value asks for: decimal digits only; sizes
+// beyond what the heap can count are its largest size.
+std::optional<uint32_t> HeapLimitFromSetting(const std::string& value) {
+  uint64_t bytes = 0;
+  const char* end = value.data() + value.size();
+  const auto [at, error] = std::from_chars(value.data(), end, bytes);
+  if (value.empty() || at != end) return std::nullopt;
+  if (error == std::errc::result_out_of_range) return UINT32_MAX;
+  if (error != std::errc()) return std::nullopt;
+  return bytes > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(bytes);
+}
+
 }  // namespace
 
 void ApplyHostSettings() {
   if (auto limit = platform::HostSetting("HULLCAT_HEAP_LIMIT")) {
-    char* end = nullptr;
-    unsigned long long bytes = std::strtoull(limit->c_str(), &end, 10);
-    if (end != limit->c_str() && *end == '\0') {
-      SetHeapLimit(bytes > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(bytes));
+    const auto bytes = HeapLimitFromSetting(*limit);
+    if (!bytes) {
+      platform::ConsoleWriteLine("HULLCAT_HEAP_LIMIT must be a number of bytes, not '" + *limit +
+                                 "'.");
+      platform::Halt(kBadSettingExitCode);
     }
+    SetHeapLimit(*bytes);
   }
   platform::FaultPlan faults;
   if (auto setting = platform::HostSetting("HULLCAT_FAIL")) {

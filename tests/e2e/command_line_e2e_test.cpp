@@ -37,6 +37,36 @@ TEST(CommandLineE2e, MissingGameDirectory) {
   EXPECT_EQ(r.out, "The specified game directory, '" + upper + "', does not exist.\n");
 }
 
+// A host setting the program cannot read stops it before anything else happens,
+// naming the setting and the value; a heap size beyond what the heap counts is its
+// largest size.
+TEST(CommandLineE2e, UnreadableHostSettingsStopTheProgram) {
+  struct Case {
+    const char* name;
+    const char* value;
+    const char* message;  // nullptr: the program runs
+  };
+  const Case cases[] = {
+      {"HULLCAT_HEAP_LIMIT", "lots", "HULLCAT_HEAP_LIMIT must be a number of bytes, not 'lots'."},
+      {"HULLCAT_HEAP_LIMIT", "-1", "HULLCAT_HEAP_LIMIT must be a number of bytes, not '-1'."},
+      {"HULLCAT_HEAP_LIMIT", "8M", "HULLCAT_HEAP_LIMIT must be a number of bytes, not '8M'."},
+      {"HULLCAT_HEAP_LIMIT", "99999999999999999999999", nullptr},
+      {"HULLCAT_SEED", "x7", "HULLCAT_SEED must be a number from 0 to 4294967295, not 'x7'."},
+  };
+  for (const Case& c : cases) {
+    RunOptions options;
+    options.env = {{c.name, c.value}};
+    const RunResult r = RunHullcat({"/t"}, options);
+    const std::string what = std::string(c.name) + "=" + c.value;
+    if (c.message == nullptr) {
+      EXPECT_EQ(r.exitCode, 0) << what << "\n" << r.out;
+    } else {
+      EXPECT_EQ(r.exitCode, 1) << what;
+      EXPECT_EQ(r.out, std::string(c.message) + "\n") << what;
+    }
+  }
+}
+
 TEST(CommandLineE2e, AbsolutePathIsTheGameDirectory) {
   // /tmp exists, so it is the game directory and start-up goes on past the check.
   RunResult r = RunHullcat({"/tmp", "/t"});
