@@ -29,15 +29,15 @@
 #include "platform/host/dos_files.h"
 #include "platform/video/vbe_bios.h"
 #include "program_data.h"
-#include "shiplist/class_icons.h"
 #include "shiplist/component_files.h"
-#include "shiplist/detail_panel.h"
 #include "shiplist/hull_file.h"
 #include "shiplist/race_names.h"
 #include "shiplist/ship_list.h"
 #include "shiplist/shiplist_state.h"
 #include "shiplist/short_names.h"
 #include "shiplist/sorted_ship_list.h"
+#include "shipview/class_icons.h"
+#include "shipview/detail_panel.h"
 #include "util/program_settings.h"
 
 namespace hullcat::bench {

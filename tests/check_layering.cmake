@@ -1,11 +1,15 @@
 # Checks every include of src/, tools/ and bench/ against the layering table of the
-# top README (section "Layering"). A row names one folder, or a few files of a folder
-# (by their path without extension) that sit on a layer of their own; the second
-# column names what they may include besides their own headers: folders (and
-# everything in them), single headers, and <SDL> for SDL's headers, which no other
-# row may include. A file listed in a row of its own counts as that row, also as
-# the target of an include. Fails with one line per broken edge, naming the file,
-# the include and the rule.
+# top README (section "Layering"). A row names one folder of src/ (a sub-folder of
+# src/platform/ for the host layer), or `tools` or `bench`; the second column names
+# what its files may include besides their own folder's headers: rows that stand
+# above it in the table (and everything in their folders), <SDL> for SDL's headers,
+# which no other row may include, and, for `tools` and `bench`, the tools' own
+# folders of tools/.
+#
+# The table itself is checked first: a row that allows a row standing below it, or
+# a name that is no row, would let an include run up the table unnoticed. Then each
+# include is checked against its file's row. Fails with one line per broken rule,
+# naming the row or the file, the include and the rule.
 #
 # Run as: cmake -DSOURCE_DIR=<repo> -P check_layering.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -13,7 +17,7 @@ cmake_minimum_required(VERSION 3.25)
 file(STRINGS ${SOURCE_DIR}/README.md readme)
 set(inSection FALSE)
 set(rows "")
-set(stems "")
+set(broken "")
 foreach(line IN LISTS readme)
   if(line MATCHES "^## ")
     if(line STREQUAL "## Layering")
@@ -32,33 +36,51 @@ foreach(line IN LISTS readme)
   string(REGEX MATCHALL "`[^`]+`" allowed "${allowedCell}")
   list(TRANSFORM names REPLACE "`" "")
   list(TRANSFORM allowed REPLACE "`" "")
-  if(NOT names)
+  list(LENGTH names nameCount)
+  if(nameCount EQUAL 0)
     continue()
   endif()
   list(GET names 0 row)
+  if(nameCount GREATER 1)
+    list(APPEND broken "the row of `${row}` names more than one folder")
+  endif()
   string(MAKE_C_IDENTIFIER "${row}" key)
   set(allowed_${key} "${allowed}")
   list(APPEND rows ${row})
-  foreach(name IN LISTS names)
-    if(EXISTS ${SOURCE_DIR}/src/${name}.h OR EXISTS ${SOURCE_DIR}/src/${name}.cpp)
-      string(MAKE_C_IDENTIFIER "${name}" stemKey)
-      set(stem_${stemKey} ${row})
-    endif()
-  endforeach()
 endforeach()
 if(NOT rows)
   message(FATAL_ERROR "README.md has no layering table (section \"## Layering\").")
 endif()
 
-# The row a path under src/ (or an include naming one) belongs to: a row of its own
-# file, else its folder (the first part of the path, the first two for the
-# platform's sub-folders); empty for a path of no folder.
+# The table points down: each row allows only rows above it. The tools and the
+# benchmarks may also include the tools' own folders (tools/lib, tools/art).
+file(GLOB toolFolders LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR}/tools ${SOURCE_DIR}/tools/*)
+set(above "")
+foreach(row IN LISTS rows)
+  string(MAKE_C_IDENTIFIER "${row}" key)
+  foreach(name IN LISTS allowed_${key})
+    if(name STREQUAL "<SDL>" OR name IN_LIST above)
+      continue()
+    endif()
+    if((row STREQUAL "tools" OR row STREQUAL "bench") AND name IN_LIST toolFolders
+       AND IS_DIRECTORY ${SOURCE_DIR}/tools/${name})
+      continue()
+    endif()
+    if(name IN_LIST rows)
+      list(APPEND broken
+           "the row of `${row}` allows `${name}`, which stands below it in the table")
+    else()
+      list(APPEND broken "the row of `${row}` allows `${name}`, which is no row of the table")
+    endif()
+  endforeach()
+  list(APPEND above ${row})
+endforeach()
+
+# The row a path under src/ (or an include naming one) belongs to: its folder (the
+# first part of the path, the first two for the platform's sub-folders); empty for a
+# path of no folder.
 function(RowOf path out)
-  string(REGEX REPLACE "\\.(h|cpp)$" "" stem "${path}")
-  string(MAKE_C_IDENTIFIER "${stem}" stemKey)
-  if(DEFINED stem_${stemKey})
-    set(${out} "${stem_${stemKey}}" PARENT_SCOPE)
-  elseif(path MATCHES "^platform/([^/]+)/")
+  if(path MATCHES "^platform/([^/]+)/")
     set(${out} "platform/${CMAKE_MATCH_1}" PARENT_SCOPE)
   elseif(path MATCHES "^([^/]+)/")
     set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
@@ -71,9 +93,8 @@ file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
      ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h
      ${SOURCE_DIR}/tools/*.cpp ${SOURCE_DIR}/tools/*.h
      ${SOURCE_DIR}/bench/*.cpp ${SOURCE_DIR}/bench/*.h)
-set(broken "")
 foreach(source IN LISTS sources)
-  # The row that rules the file, and the row (or tool folder) that is its own.
+  # The row that rules the file, and the folder that is its own.
   if(source MATCHES "^src/(.*)$")
     RowOf("${CMAKE_MATCH_1}" rule)
     set(own ${rule})
@@ -105,27 +126,16 @@ foreach(source IN LISTS sources)
     endif()
     set(included ${CMAKE_MATCH_1})
     RowOf("${included}" target)
-    if(target STREQUAL "" OR target STREQUAL own)
+    if(target STREQUAL "" OR target STREQUAL own OR target IN_LIST allowed)
       continue()
     endif()
-    string(REGEX REPLACE "\\.h$" "" includedStem "${included}")
-    set(ok FALSE)
-    foreach(name IN LISTS allowed)
-      if(included STREQUAL name OR includedStem STREQUAL name OR target STREQUAL name)
-        set(ok TRUE)
-        break()
-      endif()
-    endforeach()
-    if(NOT ok)
-      list(APPEND broken
-           "${source} includes \"${included}\": ${rule} may include only ${shown}")
-    endif()
+    list(APPEND broken "${source} includes \"${included}\": ${rule} may include only ${shown}")
   endforeach()
 endforeach()
 
 if(broken)
   list(JOIN broken "\n  " report)
-  message(FATAL_ERROR "Includes that break the layering table of README.md:\n  ${report}")
+  message(FATAL_ERROR "The layering table of README.md is broken, or includes break it:\n  ${report}")
 endif()
 list(LENGTH sources count)
-message(STATUS "Layering: the includes of ${count} files follow the table.")
+message(STATUS "Layering: the table points down, and the includes of ${count} files follow it.")

@@ -6,10 +6,10 @@
 #include "fuzz/fuzz_support.h"
 #include "io/byte_stream.h"
 #include "shiplist/component_files.h"
-#include "shiplist/ship_details.h"
 #include "shiplist/ship_list.h"
 #include "shiplist/shiplist_state.h"
 #include "shiplist/sorted_ship_list.h"
+#include "shipview/ship_details.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

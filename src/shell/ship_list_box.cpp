@@ -7,11 +7,11 @@
 #include "graphics/pen_guard.h"
 #include "graphics/text.h"
 #include "shell/list_colors.h"
-#include "shiplist/class_icons.h"
-#include "shiplist/detail_panel.h"
 #include "shiplist/ship_list.h"
 #include "shiplist/shiplist_state.h"
 #include "shiplist/sorted_ship_list.h"
+#include "shipview/class_icons.h"
+#include "shipview/detail_panel.h"
 #include "ui/input_state.h"
 
 namespace hullcat {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/display/display_back_end.h"
+#include "platform/backend/display_back_end.h"
 
 namespace hullcat {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/display/display_back_end.h"
-#include "platform/display/display_geometry.h"
+#include "platform/backend/display_back_end.h"
+#include "platform/backend/display_geometry.h"
 #include "platform/display/frame_pacer.h"
 #include "platform/display/screen_converter.h"
 #include "platform/display/screenshot.h"

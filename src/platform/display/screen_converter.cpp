@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-#include "platform/display/display_geometry.h"
+#include "platform/backend/display_geometry.h"
 #include "platform/video/frame.h"
 #include "platform/video/vesa_memory.h"
 #include "platform/video/vga_planes.h"

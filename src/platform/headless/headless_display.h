@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/display/display_back_end.h"
+#include "platform/backend/display_back_end.h"
 #include "platform/headless/input_player.h"
 #include "platform/headless/input_script.h"
 

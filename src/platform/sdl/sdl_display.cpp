@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "platform/display/display_geometry.h"
+#include "platform/backend/display_geometry.h"
 #include "platform/host/quit_request.h"
 #include "platform/input/keyboard_vector.h"
 #include "platform/sdl/sdl_input.h"

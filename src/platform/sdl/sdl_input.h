@@ -20,7 +20,7 @@
 
 #include <optional>
 
-#include "platform/display/display_geometry.h"
+#include "platform/backend/display_geometry.h"
 #include "platform/input/host_keys.h"
 
 namespace hullcat::platform {

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "platform/display/display_geometry.h"
+#include "platform/backend/display_geometry.h"
 
 namespace hullcat::platform {
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/display/display_geometry.h"
+#include "platform/backend/display_geometry.h"
 #include "platform/video/frame.h"
 #include "platform/video/vbe_bios.h"
 #include "platform/video/video_adapter.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/display/display_geometry.h"
+#include "platform/backend/display_geometry.h"
 #include "platform/video/video_adapter.h"
 
 namespace hullcat::platform {

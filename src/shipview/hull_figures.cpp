@@ -1,4 +1,4 @@
-#include "shiplist/hull_figures.h"
+#include "shipview/hull_figures.h"
 
 #include "config/host_stores.h"
 #include "util/strings.h"

@@ -1,4 +1,4 @@
-#include "shiplist/function_summary.h"
+#include "shipview/function_summary.h"
 
 #include "hullfunc/assignment_store.h"
 #include "hullfunc/basic_functions.h"

@@ -1,4 +1,4 @@
-#include "shiplist/ship_details.h"
+#include "shipview/ship_details.h"
 
 #include <gtest/gtest.h>
 

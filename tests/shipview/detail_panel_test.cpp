@@ -1,4 +1,4 @@
-#include "shiplist/detail_panel.h"
+#include "shipview/detail_panel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shiplist/function_summary.h"
+#include "shipview/function_summary.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "hullfunc/assignment_store.h"
 #include "hullfunc/basic_functions.h"
 #include "io/memory.h"
-#include "shiplist/ship_details.h"
+#include "shipview/ship_details.h"
 #include "support/hull_function_fixture.h"
 #include "support/ship_list_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "shiplist/hull_figures.h"
+#include "shipview/hull_figures.h"
 
 #include <gtest/gtest.h>
 

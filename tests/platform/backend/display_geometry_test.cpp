@@ -1,4 +1,4 @@
-#include "platform/display/display_geometry.h"
+#include "platform/backend/display_geometry.h"
 
 #include <gtest/gtest.h>
 

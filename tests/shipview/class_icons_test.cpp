@@ -1,4 +1,4 @@
-#include "shiplist/class_icons.h"
+#include "shipview/class_icons.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "shiplist/ship_details.h"
+#include "shipview/ship_details.h"
 
 #include <algorithm>
 
 #include "config/host_stores.h"
-#include "shiplist/hull_figures.h"
 #include "shiplist/shiplist_state.h"
+#include "shipview/hull_figures.h"
 #include "util/strings.h"
 
 namespace hullcat {

@@ -1,4 +1,4 @@
-#include "shiplist/detail_panel.h"
+#include "shipview/detail_panel.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "graphics/text.h"
 #include "graphics/viewport.h"
 #include "hullfunc/function_queries.h"
-#include "shiplist/ship_details.h"
+#include "shipview/ship_details.h"
 #include "util/program_settings.h"
 
 namespace hullcat {

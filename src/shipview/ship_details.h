@@ -8,8 +8,8 @@
 #include <string>
 
 #include "hullfunc/function_queries.h"
-#include "shiplist/function_summary.h"
 #include "shiplist/ship_list.h"
+#include "shipview/function_summary.h"
 
 namespace hullcat {
 
