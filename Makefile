@@ -61,3 +61,4 @@ bench: build
 	cmake --build --preset release --target hullcat_bench
 	./build/bench/hullcat_bench
 	scripts/measure-window-idle.sh build 5
+	scripts/measure-window-frame.sh build

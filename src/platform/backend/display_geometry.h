@@ -22,6 +22,10 @@ enum class ScaleMode {
   // The largest whole multiple of the screen that the output holds, by nearest
   // neighbour ("integer"); an output smaller than the screen gets it shrunk in shape.
   kInteger,
+  // The sharp mode's place reached in one copy by nearest neighbour, the plainest
+  // scaling there is (pixels one or two output pixels wide by turns). No setting
+  // names it: the window bench measures the sharp scaling beside it.
+  kStretch,
 };
 
 // The mode a HULLCAT_SCALE value names ("sharp" or "integer", without regard to
