@@ -31,6 +31,12 @@ constexpr int kOptionalFontSlot = 4;
 constexpr uint16_t kResourcePanelTile = 4500;
 constexpr uint16_t kResourceFrameTile = 4501;
 
+// The program's icon for its window, the picture of the installed icon: 16-bit width
+// and height (1 to 256), then the pixels row by row from the top, four bytes each
+// (red, green, blue, alpha: 0 transparent, 255 opaque). Packed; optional.
+constexpr uint16_t kResourceWindowIcon = 4600;
+constexpr int kMaxWindowIconSide = 256;
+
 // Hull pictures: the 16-colour form under picture number + 1000 (hulls 104 and 105
 // use 1152 and 1153), the optional 256-colour form 20000 above it. Packed.
 constexpr uint16_t kPictureResourceOffset = 1000;

@@ -36,6 +36,7 @@
 #include "shell/main_loop.h"
 #include "shell/main_window.h"
 #include "shell/shown_hull.h"
+#include "shell/window_icon.h"
 #include "shiplist/component_files.h"
 #include "shiplist/hull_file.h"
 #include "shiplist/race_mapping.h"
@@ -264,8 +265,9 @@ void RunHullcat(int argc, char** argv) {
   // The title stays up a moment from here on (timed by the graphics start).
   startTicks = platform::BiosTicks();
 
-  // Resource files.
+  // Resource files, and the window's icon from them.
   OpenResourceFiles();
+  SetWindowIconFromResources();
 
   // Race names, hulls, components, truehull table, short names, race mapping.
   LoadShipListFiles();

@@ -2,7 +2,8 @@
 // server (tests/e2e/x11_scaling.sh): at 1200 x 900, in full screen on a 1366 x 768
 // display and in a window asked to shrink below 640 x 480, the pictures taken of the
 // window show the screen filling what its 4:3 shape allows, its pixels sharp and of
-// even size, and clicks on race-list rows choose the row under the pointer.
+// even size, and clicks on race-list rows choose the row under the pointer; the
+// window carries the program's icon.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -172,6 +173,8 @@ TEST(WindowScalingE2e, TheScreenFillsTheWindowSharplyAndClicksLandUnderThePointe
     }
     EXPECT_EQ(clicks, 7) << size.name << ":\n" << r.out;
   }
+  // The window has the program's icon (the installed icon's picture).
+  EXPECT_NE(r.out.find("main 1200x900 1200x900\nIcon (64 x 64)\n"), std::string::npos) << r.out;
 
   // HULLCAT_SCALE=integer: the screen at its own size in the middle of the 1200 x
   // 900 window, every pixel one window pixel.

@@ -8,8 +8,8 @@
 # (and the probe's picture at 1200 x 900 with HULLCAT_SCALE=integer, probe-integer),
 # and clicks at the first and the last window row of race-list rows (the window
 # pixels that lie wholly inside the row, worked out from the window's size and the
-# 4:3 fit) must choose that row, as the program's text trace shows. Prints a
-# line per step. Exit 77 when Xvfb, xdotool, xprop or openbox is missing or the
+# 4:3 fit) must choose that row, as the program's text trace shows; the window's
+# icon is named with its size. Prints a line per step. Exit 77 when Xvfb, xdotool, xprop or openbox is missing or the
 # server does not start.
 #
 #   x11_scaling.sh <hullcat> <display_probe> <x11_grab> <out_dir>
@@ -114,6 +114,8 @@ main_at() {
   size=$(set_size "$window" "$want") || return 1
   "$grab" "$window" "$out/main-$name.png" > /dev/null || return 1
   echo "main $name $size"
+  # The window's icon, as the window manager gets it.
+  xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | head -1
   local selected='^16 [0-9]* 3 15 '
   for click in "3 first" "6 last" "9 first" "5 last" "11 first" "2 last" "12 last"; do
     set -- $click

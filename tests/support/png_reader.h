@@ -20,4 +20,13 @@ struct RgbImage {
 // Nothing when the file is missing or no PNG.
 std::optional<RgbImage> ReadPng(const std::string& path);
 
+// The same with each pixel's alpha byte after its three (pictures with transparency,
+// such as the icon).
+struct RgbaImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+};
+std::optional<RgbaImage> ReadPngRgba(const std::string& path);
+
 }  // namespace hullcat::test

@@ -28,15 +28,8 @@ Color UiColor(int index) {
   return {FromDac(c.red), FromDac(c.green), FromDac(c.blue)};
 }
 
-}  // namespace
-
-ShipPictures MakeShipPictures(const HullTraits& hull) {
-  ShipPictures out;
-  const uint64_t seed = SeedOf(hull);
-  Image image(kShipPictureWidth, kShipPictureHeight);
-  Random stars(seed ^ 0x57A25ull);
-  DrawStarfield(image, stars, 0.014f, 0.75f);
-
+// The hull's ship rendered over `image` in the frame of a hull picture.
+void RenderHullShip(const HullTraits& hull, Image& image) {
   ShipModel model = DesignShip(hull);
   ShipPlacement placement;
   // Nose to the upper right, so that the ship fills the frame.
@@ -52,6 +45,17 @@ ShipPictures MakeShipPictures(const HullTraits& hull) {
   placement.tailX = kShipPictureWidth / 2.0f - half * c;
   placement.centreY = kShipPictureHeight / 2.0f + half * s;
   RenderShip(model, image, placement);
+}
+
+}  // namespace
+
+ShipPictures MakeShipPictures(const HullTraits& hull) {
+  ShipPictures out;
+  const uint64_t seed = SeedOf(hull);
+  Image image(kShipPictureWidth, kShipPictureHeight);
+  Random stars(seed ^ 0x57A25ull);
+  DrawStarfield(image, stars, 0.014f, 0.75f);
+  RenderHullShip(hull, image);
   for (Color& c : image.pixels)
     c = Clamped(c);
   out.rendered = image;
@@ -85,6 +89,27 @@ ShipPictures MakeShipPictures(const HullTraits& hull) {
   std::vector<int> mapped16 = MapToPalette(image, palette16, usable16, 0.85f);
   std::vector<uint8_t> pixels16(mapped16.begin(), mapped16.end());
   out.form16 = EncodePicture16(kShipPictureWidth, kShipPictureHeight, own16, pixels16);
+  return out;
+}
+
+ShipCutout MakeShipCutout(const HullTraits& hull) {
+  Image overBlack(kShipPictureWidth, kShipPictureHeight, Color{0, 0, 0});
+  Image overWhite(kShipPictureWidth, kShipPictureHeight, Color{1, 1, 1});
+  RenderHullShip(hull, overBlack);
+  RenderHullShip(hull, overWhite);
+  ShipCutout out{Image(kShipPictureWidth, kShipPictureHeight),
+                 Mask(kShipPictureWidth, kShipPictureHeight)};
+  for (int y = 0; y < kShipPictureHeight; ++y) {
+    for (int x = 0; x < kShipPictureWidth; ++x) {
+      const Color black = overBlack.at(x, y);
+      const Color shown = overWhite.at(x, y) - black;
+      const float uncovered = (shown.r + shown.g + shown.b) / 3;
+      const Color premultiplied = Clamped(black);
+      const float light = std::max({premultiplied.r, premultiplied.g, premultiplied.b});
+      out.alpha.ref(x, y) = std::clamp(std::max(1 - uncovered, light), 0.0f, 1.0f);
+      out.premultiplied.at(x, y) = premultiplied;
+    }
+  }
   return out;
 }
 

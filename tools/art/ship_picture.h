@@ -21,4 +21,14 @@ struct ShipPictures {
 
 ShipPictures MakeShipPictures(const HullTraits& hull);
 
+// The same ship on no background, for the program's icon: each pixel's colour
+// premultiplied by its coverage, and the coverage. The ship is rendered over black
+// and over white; what the background adds is what the ship leaves uncovered. The
+// engine plumes, which only add light, cover as far as they are bright.
+struct ShipCutout {
+  Image premultiplied;
+  Mask alpha;
+};
+ShipCutout MakeShipCutout(const HullTraits& hull);
+
 }  // namespace hullcat::art

@@ -32,6 +32,9 @@ class DisplayBackEnd {
   // How a window scales the screen (HULLCAT_SCALE); set before the first mode.
   // Back ends without a window show the screen at its own size and ignore it.
   virtual void SetScaleMode(ScaleMode) {}
+  // The icon of the window: `widthPx` x `heightPx` pixels of red, green, blue and
+  // alpha bytes, copied; for the window open now and every one opened later.
+  virtual void SetIcon(int /*widthPx*/, int /*heightPx*/, const uint8_t* /*rgba*/) {}
 };
 
 }  // namespace hullcat::platform

@@ -180,6 +180,11 @@ void StartDisplay() {
   ChainExitProcedure();
 }
 
+void SetWindowIcon(int widthPx, int heightPx, const uint8_t* rgba) {
+  if (display && rgba != nullptr && widthPx > 0 && heightPx > 0)
+    display->backEnd->SetIcon(widthPx, heightPx, rgba);
+}
+
 void StopDisplay() {
   if (!display) return;
   if (IsGraphics(CurrentVideoMode())) TakeScreenshot();

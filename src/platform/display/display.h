@@ -38,6 +38,10 @@ constexpr int kBadHostSettingExitCode = 1;
 // HULLCAT_VIDEO, HULLCAT_SCALE or HULLCAT_INPUT is wrong. The display is closed again on every way
 // out of the program.
 void StartDisplay();
+// The icon of the program's window (see DisplayBackEnd::SetIcon); nothing before
+// StartDisplay.
+void SetWindowIcon(int widthPx, int heightPx, const uint8_t* rgba);
+
 // Closes the window and disconnects the display; a graphics mode still on is
 // left, so the screenshot is taken.
 void StopDisplay();

@@ -8,7 +8,10 @@
 
 namespace hullcat::platform {
 
-bool WriteRgbPng(const std::string& path, int width, int height, const uint8_t* rgb) {
+namespace {
+
+// 8-bit pixels of 3 (RGB) or 4 (RGBA) bytes.
+bool WritePng(const std::string& path, int width, int height, const uint8_t* pixels, int channels) {
   if (width <= 0 || height <= 0) return false;
   FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
@@ -26,18 +29,16 @@ bool WriteRgbPng(const std::string& path, int width, int height, const uint8_t* 
   }
   png_init_io(png, file);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
+               channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   for (int y = 0; y < height; ++y) {
-    png_write_row(png, const_cast<png_bytep>(rgb + static_cast<size_t>(y) * width * 3));
+    png_write_row(png, const_cast<png_bytep>(pixels + static_cast<size_t>(y) * width * channels));
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return std::fclose(file) == 0;
 }
-
-namespace {
 
 void AppendToString(png_structp png, png_bytep data, png_size_t length) {
   static_cast<std::string*>(png_get_io_ptr(png))
@@ -47,6 +48,14 @@ void AppendToString(png_structp png, png_bytep data, png_size_t length) {
 void FlushNothing(png_structp) {}
 
 }  // namespace
+
+bool WriteRgbPng(const std::string& path, int width, int height, const uint8_t* rgb) {
+  return WritePng(path, width, height, rgb, 3);
+}
+
+bool WriteRgbaPng(const std::string& path, int width, int height, const uint8_t* rgba) {
+  return WritePng(path, width, height, rgba, 4);
+}
 
 std::string EncodeRgbPng(int width, int height, const uint8_t* rgb) {
   std::string bytes;

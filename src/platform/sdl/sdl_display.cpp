@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "platform/backend/display_geometry.h"
 #include "platform/host/quit_request.h"
@@ -18,6 +19,7 @@ namespace hullcat::platform {
 namespace {
 
 constexpr char kWindowTitle[] = "Hullcat";
+constexpr int kIconBytesPerPixel = 4;
 
 class SdlDisplay final : public DisplayBackEnd {
  public:
@@ -79,6 +81,13 @@ class SdlDisplay final : public DisplayBackEnd {
 
   void SetScaleMode(ScaleMode mode) override { presenter_.SetScaleMode(mode); }
 
+  void SetIcon(int widthPx, int heightPx, const uint8_t* rgba) override {
+    iconWidth_ = widthPx;
+    iconHeight_ = heightPx;
+    icon_.assign(rgba, rgba + static_cast<size_t>(widthPx) * heightPx * kIconBytesPerPixel);
+    if (window_ != nullptr) ShowIcon();
+  }
+
  private:
   bool StartVideo() {
     if (videoStarted_) return true;
@@ -134,11 +143,22 @@ class SdlDisplay final : public DisplayBackEnd {
     // After the renderer, which may make the host window anew for its kind of
     // drawing, losing the size hints given before.
     FitWindowToDisplay();
+    ShowIcon();
     // The program draws its own pointer: the host's is hidden over the window (and
     // shows again outside it).
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     return true;
+  }
+
+  void ShowIcon() {
+    if (icon_.empty()) return;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon_.data(), iconWidth_, iconHeight_, 32,
+                                           iconWidth_ * kIconBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
   }
 
   // The window and its frame centred in the usable area. The minimum size goes to
@@ -256,6 +276,9 @@ class SdlDisplay final : public DisplayBackEnd {
   SDL_Renderer* renderer_ = nullptr;
   SdlPresenter presenter_;
   SdlInput input_;
+  std::vector<uint8_t> icon_;
+  int iconWidth_ = 0;
+  int iconHeight_ = 0;
 };
 
 }  // namespace
