@@ -96,6 +96,16 @@ TEST_F(ButtonInWindow, RightPressShowsTheHelpAndTheReleaseHidesItWithoutActing) 
   EXPECT_TRUE(Posted().empty());
 }
 
+// What the README and the manual say of the right button: without a help text to
+// show, a right click presses the button as a left click does.
+TEST_F(ButtonInWindow, ARightClickOnAButtonWithoutHelpPressesIt) {
+  ASSERT_EQ(button->helpText, nullptr);
+  EXPECT_TRUE(Send(Mouse(120, 110, mbRight)));
+  EXPECT_FALSE(button->helpShown);
+  EXPECT_TRUE(Send(Mouse(120, 110, 0)));
+  EXPECT_EQ(Posted().size(), 1u);
+}
+
 TEST_F(ButtonInWindow, HotKeys) {
   struct Case {
     int16_t hotKey;

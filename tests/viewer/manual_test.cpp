@@ -1,6 +1,7 @@
 // The manual as the build puts it beside the program: formatted for the viewer
 // (80 columns of plain text, headings underlined with rows of the heading's
-// length), and still naming every option and host setting the program has.
+// length), naming every option, and leaving the host settings to the README and
+// the manual page.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -63,14 +64,27 @@ TEST_F(ManualTest, IsPlainTextOfEightyColumnsWithUnderlinedHeadings) {
   EXPECT_EQ(document.Mark(1), kHeadingLine);
 }
 
-TEST_F(ManualTest, NamesEveryOptionAndEveryHostSetting) {
+// Every option the program takes, in the manual.
+TEST_F(ManualTest, NamesEveryOption) {
   const std::string manual = test::ReadFileBytes(kManual);
-  std::set<std::string> names;
-  std::istringstream usage(HelpText());
-  for (std::string line; std::getline(usage, line);) {
-    if (line.size() > 2 && line[0] == '/') names.insert("    " + line.substr(0, 2) + " ");
-    if (line.rfind("--", 0) == 0) names.insert("    " + line.substr(0, line.find(' ')) + " ");
-  }
+  std::set<std::string> options;
+  std::istringstream usage(UsageText("?"));
+  for (std::string line; std::getline(usage, line);)
+    if (line.size() > 2 && line[0] == '/') options.insert("    " + line.substr(0, 2) + " ");
+  EXPECT_GT(options.size(), 5u);
+  for (const std::string& option : options)
+    EXPECT_NE(manual.find(option), std::string::npos) << "the manual lacks" << option;
+}
+
+// The host settings (the environment variables the program reads) are for tests
+// and developers: the README and the manual page name each of them, the player's
+// manual none.
+TEST_F(ManualTest, TheHostSettingsAreInTheReadmeAndTheManPageNotInTheManual) {
+  const std::string manual = test::ReadFileBytes(kManual);
+  const std::string readme = test::ReadFileBytes(std::string(HULLCAT_SOURCE_DIR) + "/README.md");
+  const std::string manPage =
+      test::ReadFileBytes(std::string(HULLCAT_SOURCE_DIR) + "/data/man/hullcat.6.txt");
+  std::set<std::string> settings;
   const std::string call = "HostSetting(\"";
   for (const auto& entry :
        std::filesystem::recursive_directory_iterator(std::string(HULLCAT_SOURCE_DIR) + "/src")) {
@@ -78,12 +92,16 @@ TEST_F(ManualTest, NamesEveryOptionAndEveryHostSetting) {
     const std::string source = test::ReadFileBytes(entry.path().string());
     for (size_t at = source.find(call); at != std::string::npos; at = source.find(call, at + 1)) {
       const size_t start = at + call.size();
-      names.insert("    " + source.substr(start, source.find('"', start) - start) + " ");
+      settings.insert(source.substr(start, source.find('"', start) - start));
     }
   }
-  EXPECT_GT(names.size(), 10u);
-  for (const std::string& name : names)
-    EXPECT_NE(manual.find(name), std::string::npos) << "the manual lacks" << name;
+  EXPECT_GT(settings.size(), 5u);
+  for (const std::string& name : settings) {
+    EXPECT_NE(readme.find("| `" + name + "` |"), std::string::npos) << "the README lacks " << name;
+    EXPECT_NE(manPage.find(": *" + name + "*"), std::string::npos)
+        << "the manual page lacks " << name;
+    EXPECT_EQ(manual.find(name), std::string::npos) << "the player's manual names " << name;
+  }
 }
 
 }  // namespace
