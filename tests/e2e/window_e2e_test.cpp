@@ -37,5 +37,19 @@ TEST(WindowE2e, KeysClicksAndTheCloseRequestReachTheProgram) {
 }
 #endif
 
+// The X server going away under the window (the desktop session ends) ends the
+// program, as the window system's library ends its clients; it must not wait for
+// ever on the lost connection while closing the window.
+TEST(WindowE2e, TheProgramEndsWhenTheXServerGoesAway) {
+  RunOptions options;
+  options.timeoutSeconds = 60;
+  const RunResult r = RunProgram(
+      "/bin/bash",
+      {std::string(HULLCAT_SOURCE_DIR) + "/tests/e2e/x11_server_gone.sh", kHullcatBinary}, options);
+  if (r.exitCode == 77) GTEST_SKIP() << "Xvfb or xdotool is missing, or Xvfb did not start";
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(r.out.rfind("ended, exit ", 0), 0u) << r.out;
+}
+
 }  // namespace
 }  // namespace hullcat::test

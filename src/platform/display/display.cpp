@@ -38,7 +38,11 @@ struct Display {
   bool virtualClockBefore = false;
 };
 
-std::unique_ptr<Display> display;
+// Never destroyed with the program's statics. The program ends through Halt, which
+// closes the display first; only a library ends it with exit(), as Xlib does when
+// the X server goes away, and then closing the window on the lost connection would
+// wait for ever.
+std::unique_ptr<Display>& display = *new std::unique_ptr<Display>;
 WindowBackEndFactory windowBackEnd = nullptr;
 ExitProcedure savedExitProc = nullptr;
 bool exitProcChained = false;
