@@ -33,10 +33,13 @@ int ShipListHull(int position) {
   return position >= 1 && position <= ships.shipListCount ? ships.shipList[position] : 0;
 }
 
-void ShowDetailPanel(int hull) {
+void ShowDetailPanel(int hull, View* functionButton) {
   const PenGuard keep;
   pen.textAccentColor = kPanelColor;
-  ShowShipDetails(hull);
+  const bool functions = ShowShipDetails(hull);
+  // The panel leaves the default font, left- and top-aligned text and no text
+  // background: what the button draws its label with.
+  if (functionButton != nullptr) functionButton->SetState(sfDisabled, !functions);
 }
 
 void ShipListBox::SetCurrent(int index, int direction) {
@@ -44,7 +47,7 @@ void ShipListBox::SetCurrent(int index, int direction) {
   ListBox::SetCurrent(index, direction);
   if (current == before || (state & sfVisible) == 0) return;
   HidePointer();
-  ShowDetailPanel(ShipListHull(current));
+  ShowDetailPanel(ShipListHull(current), functionButton);
 }
 
 void ShipListBox::DrawRows(int firstRow, int lastRow) {

@@ -21,6 +21,10 @@ class ShipListBox : public ListBox {
   // Puts the cursor on `hull` before the list is shown, in the middle of the rows when
   // the list is long enough; the last entry wins when the hull is listed twice.
   void Preselect(int hull);
+
+  // The screen's F1 button, which each hull drawn on the panel switches on or off
+  // (ShowDetailPanel); none when nullptr.
+  View* functionButton = nullptr;
 };
 
 // The hull at a list position; 0 outside the list.
@@ -28,7 +32,8 @@ int ShipListHull(int position);
 
 // Draws the detail panel's values for `hull`, the soft edge pixels of the glyphs in
 // the panel's own colour: the fonts' light edges would blur the dark race names on
-// the dark panel. The caller's pen is kept.
-void ShowDetailPanel(int hull);
+// the dark panel. Then the function button (if any) is on when the panel says the
+// hull has functions, else off. The caller's pen is kept.
+void ShowDetailPanel(int hull, View* functionButton);
 
 }  // namespace hullcat

@@ -3,10 +3,6 @@
 #include <string>
 
 #include "graphics/draw_state.h"
-#include "graphics/drawing.h"
-#include "graphics/frames.h"
-#include "graphics/pen_guard.h"
-#include "graphics/text.h"
 #include "graphics/viewport.h"
 #include "hullfunc/assignment_store.h"
 #include "hullfunc/function_queries.h"
@@ -20,6 +16,7 @@
 #include "shiplist/shiplist_state.h"
 #include "shiplist/sorted_ship_list.h"
 #include "shipview/detail_panel.h"
+#include "shipview/ship_list_frame.h"
 #include "ui/get_event.h"
 #include "ui/input_state.h"
 #include "ui/ui_state.h"
@@ -31,7 +28,6 @@ namespace hullcat {
 namespace {
 
 constexpr uint16_t kEveryone = 0xFFFF;
-constexpr uint8_t kTitleColor = 15;
 constexpr uint8_t kTitleAccent = 2;
 
 // The click areas over the race names of the detail panel: four rows of three
@@ -44,23 +40,6 @@ constexpr int kRacesPerColumn = 4;
 // The list and title part of the screen: a race switch repaints only this much of
 // the next list's window, which shows the same hull on the right.
 constexpr int16_t kListPartRight = 280, kListPartBottom = 400;
-
-// The ship list window on the screen, whose function button the detail panel
-// switches.
-ShipListWindow* shownWindow = nullptr;
-
-// The detail panel calls this in the middle of its drawing: the button draws itself
-// with the default font and text settings, and the panel's own settings come back
-// afterwards.
-void SwitchFunctionButton(bool enabled) {
-  if (shownWindow == nullptr) return;
-  const PenGuard keep;
-  pen.currentFont = kDefaultFont;
-  pen.textAlignH = 0;
-  pen.textAlignV = 0;
-  pen.textBackColor = kNoTextBackground;
-  SetChildState(shownWindow, kFunctionButtonId, sfDisabled, !enabled);
-}
 
 Button* MakeButton(int16_t id, int x, int y, int width, int height, const char* label,
                    uint16_t state, int16_t hotKey, const char* help) {
@@ -92,24 +71,8 @@ int CountScreenFunctions(int hull) {
 ShipListWindow::ShipListWindow() : Window(0, 0, 639, 479, 0) {}
 
 void ShipListWindow::Draw() {
-  DrawPanel(0, 0, 639, 479);
-  pen.textAlignH = 0;
-  pen.textAlignV = 0;
-  pen.currentFont = kDefaultFont;
-  pen.drawColor = kTitleColor;
-  pen.textAccentColor = kTitleAccent;
-  OutTextXY(15, 15, ShipListTitle(ChosenRaceItem()));
-  DrawSunkenFrame(15, 49, 281, 370);
-  DrawSunkenFrame(287, 15, 625, 44);
-  DrawSunkenFrame(287, 49, 625, 286);
-  DrawSunkenFrame(287, 291, 625, 465);
-  if (drawing.panelTile != nullptr) {
-    FillRect(288, 16, 624, 43, kPanelColor);
-    FillRect(288, 50, 624, 285, kPanelColor);
-    FillRect(288, 292, 624, 464, kPanelColor);
-  }
-  DrawSunkenFrame(292, 54, 398, 148);
-  ShowDetailPanel(CurrentHull(list));
+  DrawShipListFrame(ShipListTitle(ChosenRaceItem()));
+  ShowDetailPanel(CurrentHull(list), functionButton);
   pen.textAccentColor = kPanelColor;
   DrawShipDetailLabels();
   pen.textAccentColor = kTitleAccent;
@@ -163,8 +126,10 @@ ShipListWindow* BuildShipListWindow(int preselect) {
   Button* const exit =
       MakeButton(cmCancel, 15, 440, 115, 25, "ESC - Exit", 0, kbEsc, "Back to main screen");
   Insert(window, exit);
-  Insert(window, MakeButton(kFunctionButtonId, 595, 262, 25, 20, "F1", 0, kbF1,
-                            "Show ship function details"));
+  window->functionButton =
+      MakeButton(kFunctionButtonId, 595, 262, 25, 20, "F1", 0, kbF1, "Show ship function details");
+  if (list != nullptr) list->functionButton = window->functionButton;
+  Insert(window, window->functionButton);
   // Without its list or the way back the screen could not be used or left.
   if (list == nullptr || exit == nullptr) {
     delete window;
@@ -184,10 +149,6 @@ int OpenShipList(int preselect) {
     return 0;
   }
   ShipListBox* const list = window->list;
-  ShipListWindow* const outerWindow = shownWindow;
-  const FunctionButtonHook outerHook = detailPanel.functionButtonHook;
-  shownWindow = window;
-  detailPanel.functionButtonHook = SwitchFunctionButton;
   OpenWindow(window, true);
   ResetClip();
 
@@ -209,13 +170,7 @@ int OpenShipList(int preselect) {
       break;
     }
   }
-  shownWindow = outerWindow;
-  detailPanel.functionButtonHook = outerHook;
   return next;
-}
-
-void ForgetShipListWindow() {
-  shownWindow = nullptr;
 }
 
 void RunShipListLoop(int hull) {

@@ -24,6 +24,8 @@ class ShipListWindow : public Window {
   bool HandleEvent(const Event& event, int pass) override;
 
   ShipListBox* list = nullptr;
+  // The F1 button, which the detail panel's answer switches (ship_list_box.h).
+  View* functionButton = nullptr;
 
  private:
   void ShowFunctions();
@@ -50,9 +52,6 @@ ShipListWindow* BuildShipListWindow(int preselect);
 // cursor. Gives the hull to select in the next list after a race switch, or 0 when
 // the user went back to the main screen (which then shows another random hull).
 int OpenShipList(int preselect);
-
-// Forgets the ship list window on the screen (the shell's reset).
-void ForgetShipListWindow();
 
 // Ship lists one after another while the user switches races, starting with `hull`
 // (0: none) selected.

@@ -1,6 +1,8 @@
 #include "shipview/detail_panel.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "config/host_stores.h"
 #include "graphics/draw_state.h"
@@ -79,6 +81,21 @@ constexpr Field kPbpBuildField = {580, 313, 60, kRight};
 constexpr Field kPbpKillField = {580, 329, 60, kRight};
 constexpr Field kPbpScrapField = {580, 345, 60, kRight};
 
+// The function lines start at x 292 below "Hull ID:", or one line lower below the
+// fuel burn line, and go down to y 280, 16 pixels each; the lines level with the
+// function button (the last three rows of room) are narrower, to stay clear of it.
+constexpr int kFunctionLineX = 292;
+constexpr int kFunctionLinesTop = 216;
+constexpr int kFunctionLinesTopBelowFuelBurn = 232;
+constexpr int kFunctionLineHeight = 16;
+constexpr int kFunctionAreaBottom = 280;
+constexpr int kFunctionLineWidth = 325;
+constexpr int kFunctionButtonClearance = 27;
+constexpr int kFunctionNarrowLineWidth = kFunctionLineWidth - kFunctionButtonClearance;
+constexpr int kNarrowFunctionRows = 3;
+constexpr uint8_t kFunctionLineColor = 2;
+constexpr uint8_t kDamagedFunctionColor = 4;
+
 // Below the function lines: the full width down to y 260, then clear of the function
 // button down to y 280.
 constexpr int kClearRightWide = 617;
@@ -104,7 +121,7 @@ void DrawField(const Field& field, const std::string& text) {
   pen.textAlignH = kLeft;
 }
 
-void DrawHullPicture(const ShipDetailTexts& t) {
+void DrawHullPicture(const ShipDetails& t) {
   const bool drawn =
       t.pictureResource != 0 && DrawPictureResource(kDetailPictureX, kDetailPictureY,
                                                     static_cast<uint16_t>(t.pictureResource), true);
@@ -115,14 +132,29 @@ void DrawHullPicture(const ShipDetailTexts& t) {
   }
 }
 
-// Function lines get the panel background too, so that a line of the new hull does
-// not mix with a longer line the previous hull left at the same place.
-int DrawFunctionLines(const FunctionSummary& summary) {
-  for (const FunctionLine& line : summary.lines) {
-    pen.drawColor = line.color;
-    DrawTextField(kFunctionLineX, line.y, line.width, line.text);
+// The lines from `top` down as far as there is room; with more lines than rows of
+// room, the last row counts the ones left out. Function lines get the panel
+// background too, so that a line of the new hull does not mix with a longer line
+// the previous hull left at the same place. Gives the y below the last line.
+int DrawFunctionLines(const std::vector<FunctionLine>& lines, int top) {
+  const int count = static_cast<int>(lines.size());
+  const int rows = (kFunctionAreaBottom - top) / kFunctionLineHeight;
+  const int shown = count <= rows ? count : rows - 1;
+  int y = top;
+  for (int i = 1; i <= shown; ++i) {
+    const FunctionLine& line = lines[static_cast<size_t>(i - 1)];
+    const int width =
+        i > rows - kNarrowFunctionRows ? kFunctionNarrowLineWidth : kFunctionLineWidth;
+    pen.drawColor = line.damaged ? kDamagedFunctionColor : kFunctionLineColor;
+    DrawTextField(kFunctionLineX, y, width, line.text);
+    y += kFunctionLineHeight;
   }
-  return summary.nextY;
+  if (count > rows) {
+    pen.drawColor = kFunctionLineColor;
+    DrawTextField(kFunctionLineX, y, kFunctionNarrowLineWidth, MoreFunctionsText(count - shown));
+    y += kFunctionLineHeight;
+  }
+  return y;
 }
 
 void ClearBelowFunctionLines(int y) {
@@ -134,7 +166,7 @@ void ClearBelowFunctionLines(int y) {
     FillRect(kFunctionLineX, y, kClearRightNarrow, kClearNarrowBottom, kPanelColor);
 }
 
-void DrawRaces(const ShipDetailTexts& t) {
+void DrawRaces(const ShipDetails& t) {
   pen.textBackColor = kNoTextBackground;
   for (int p = 1; p <= kPlayerCount; ++p) {
     const RaceEntry& race = t.races[p - 1];
@@ -165,10 +197,10 @@ void DrawShipDetailLabels() {
   pen.currentFont = kDefaultFont;
 }
 
-void DrawShipDetails(const ShipDescription& ship) {
+bool DrawShipDetails(const ShipDescription& ship) {
   Viewport saved;
   SaveViewport(saved);
-  const ShipDetailTexts t = ComposeShipDetails(ship);
+  const ShipDetails t = ComposeShipDetails(ship);
   pen.textAlignH = kLeft;
   pen.textAlignV = 0;
   pen.textBackColor = kPanelColor;
@@ -180,42 +212,42 @@ void DrawShipDetails(const ShipDescription& ship) {
 
   pen.currentFont = kListFont;
   pen.drawColor = kValueColor;
-  DrawField(kMassField, t.mass);
-  DrawField(kEnginesField, t.engines);
-  DrawField(kTechField, t.tech);
-  DrawField(kCrewField, t.crew);
-  DrawField(kCargoField, t.cargo);
-  DrawField(kFuelField, t.fuel);
+  DrawField(kMassField, t.mass.text);
+  DrawField(kEnginesField, t.engines.text);
+  DrawField(kTechField, t.tech.text);
+  DrawField(kCrewField, t.crew.text);
+  DrawField(kCargoField, t.cargo.text);
+  DrawField(kFuelField, t.fuel.text);
   DrawField(kWeaponsField, t.weapons);
   DrawField(kShortNameField, t.shortName);
-  DrawField(kMineHitField, t.mineHit);
-  DrawField(kHullIdField, t.hullId);
+  DrawField(kMineHitField, t.mineHit.text);
+  DrawField(kHullIdField, t.hullId.text);
   if (t.showFuelBurn) DrawField(kFuelBurnField, t.fuelBurn);
 
-  const int y = DrawFunctionLines(t.functions);
-  if (detailPanel.functionButtonHook != nullptr)
-    detailPanel.functionButtonHook(!t.functions.lines.empty() || HasHullFunctionData());
+  const int y = DrawFunctionLines(
+      t.functions.lines, t.showFuelBurn ? kFunctionLinesTopBelowFuelBurn : kFunctionLinesTop);
   ClearBelowFunctionLines(y);
 
   pen.drawColor = kValueColor;
-  DrawField(kMoneyField, t.money);
-  DrawField(kTritaniumField, t.tritanium);
-  DrawField(kDuraniumField, t.duranium);
-  DrawField(kMolybdenumField, t.molybdenum);
+  DrawField(kMoneyField, t.money.text);
+  DrawField(kTritaniumField, t.tritanium.text);
+  DrawField(kDuraniumField, t.duranium.text);
+  DrawField(kMolybdenumField, t.molybdenum.text);
   if (t.showPriorityPoints) {
-    DrawField(kPbpBuildField, t.pbpBuild);
-    DrawField(kPbpKillField, t.pbpKill);
-    DrawField(kPbpScrapField, t.pbpScrap);
+    DrawField(kPbpBuildField, t.pbpBuild.text);
+    DrawField(kPbpKillField, t.pbpKill.text);
+    DrawField(kPbpScrapField, t.pbpScrap.text);
   }
 
   DrawRaces(t);
   RestoreViewport(saved);
   pen.currentFont = kDefaultFont;
   pen.textBackColor = kNoTextBackground;
+  return !t.functions.lines.empty() || HasHullFunctionData();
 }
 
-void ShowShipDetails(int hull) {
-  DrawShipDetails(DescribeHull(hull));
+bool ShowShipDetails(int hull) {
+  return DrawShipDetails(DescribeHull(hull));
 }
 
 void ResetDetailPanel() {

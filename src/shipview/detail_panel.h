@@ -15,28 +15,24 @@ constexpr int kDetailPictureRight = 397;
 constexpr int kDetailPictureBottom = 147;
 constexpr uint8_t kPanelColor = 1;
 
-// Called by DrawShipDetails to enable or disable the screen's function button: on
-// when the hull has a function line or the store holds universal functions. The ship
-// list screen installs it; none is called while it is nullptr.
-using FunctionButtonHook = void (*)(bool enabled);
-
-// `detailPanel = {}`: no race can build anything, no hook.
+// `detailPanel = {}`: no race can build anything.
 struct DetailPanelState {
   // The players whose truehull rows hold the hull last drawn; [1..11].
   bool raceCanBuild[kPlayerCount + 1] = {};
-  FunctionButtonHook functionButtonHook = nullptr;
 };
 
 extern DetailPanelState detailPanel;
 
 void DrawShipDetailLabels();
 
-// Draws every value for the description's hull, sets raceCanBuild and calls the
-// function button hook. Keeps the viewport; leaves font 0 and no text background.
-void DrawShipDetails(const ShipDescription& ship);
+// Draws every value for the description's hull and sets raceCanBuild. Keeps the
+// viewport; leaves font 0 and no text background. Gives whether the screen's
+// function button is to be on: the hull has a function line, or the store holds
+// universal functions (which every hull has).
+bool DrawShipDetails(const ShipDescription& ship);
 
 // DrawShipDetails for the hull as the list shows it (DescribeHull).
-void ShowShipDetails(int hull);
+bool ShowShipDetails(int hull);
 
 // detailPanel = {}.
 void ResetDetailPanel();

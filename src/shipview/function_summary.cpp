@@ -34,36 +34,31 @@ std::string FunctionLineText(const FunctionEntry& entry, int damage) {
   return CutString(text, kMaxStringLength);
 }
 
-FunctionSummary ComposeFunctionSummary(const ShipDescription& ship, int topY) {
-  FunctionSummary summary{{}, topY};
+FunctionSummary ComposeFunctionSummary(const ShipDescription& ship) {
+  FunctionSummary summary;
   const int count = CollectShipFunctions(ship, nullptr, 0, 0, kCollectWithoutUniversal);
   if (count <= 0) return summary;
+  // The list is taken from the program's heap, as every list of functions is, so
+  // that a full heap leaves the lines out instead of ending the program.
   const uint32_t bytes = static_cast<uint32_t>(count) * sizeof(FunctionEntry);
   auto* entries = static_cast<FunctionEntry*>(AllocZeroed(bytes));
-  if (entries == nullptr) return summary;
+  if (entries == nullptr) {
+    summary.leftOut = true;
+    return summary;
+  }
   CollectShipFunctions(ship, entries, count, 0, kCollectWithoutUniversal);
   SortFunctionList(entries, count, CompareFunctionEntries,
                    static_cast<uint16_t>(ship.sortPlayerMask));
-
-  const int maxLines = (kFunctionAreaBottom - topY) / kFunctionLineHeight;
-  const int shown = count <= maxLines ? count : maxLines - 1;
-  int y = topY;
-  for (int i = 1; i <= shown; ++i) {
-    const FunctionEntry& entry = entries[i - 1];
-    const int width = i >= maxLines - 2 ? kFunctionNarrowLineWidth : kFunctionLineWidth;
-    const uint8_t color =
-        IsDamaged(entry, ship.damage) ? kDamagedFunctionColor : kFunctionLineColor;
-    summary.lines.push_back({y, width, color, FunctionLineText(entry, ship.damage)});
-    y += kFunctionLineHeight;
-  }
-  if (count > maxLines) {
-    summary.lines.push_back({y, kFunctionNarrowLineWidth, kFunctionLineColor,
-                             "... (+" + IntToString(count - maxLines + 1) + " more)"});
-    y += kFunctionLineHeight;
+  for (int i = 0; i < count; ++i) {
+    summary.lines.push_back(
+        {FunctionLineText(entries[i], ship.damage), IsDamaged(entries[i], ship.damage)});
   }
   FreeBlock(entries);
-  summary.nextY = y;
   return summary;
+}
+
+std::string MoreFunctionsText(int notShown) {
+  return "... (+" + IntToString(notShown) + " more)";
 }
 
 }  // namespace hullcat

@@ -13,8 +13,12 @@ namespace {
 
 constexpr int16_t kAll = -1;
 
-std::string Kilotons(int32_t value) {
-  return FormatNumber(value) + " kt";
+PanelFigure Number(int32_t value) {
+  return {value, FormatNumber(value)};
+}
+
+PanelFigure Kilotons(int32_t value) {
+  return {value, FormatNumber(value) + " kt"};
 }
 
 }  // namespace
@@ -29,44 +33,53 @@ ShipDescription DescribeHull(int hull) {
   return {kAll, static_cast<int16_t>(hull), kAll, kAll, kAll, kAll, 0};
 }
 
-ShipDetailTexts ComposeShipDetails(const ShipDescription& ship) {
-  ShipDetailTexts t;
+ShipDetails ComposeShipDetails(const ShipDescription& ship) {
+  ShipDetails d;
   const int hull = ship.hull;
-  const bool valid = IsValidHull(hull);
-  t.showFuelBurn = HasFuelUsagePerTurnOrFight();
-  t.showPriorityPoints = UsesPbpBuildQueue();
-  const int functionsTop = t.showFuelBurn ? kFunctionLinesTopBelowFuelBurn : kFunctionLinesTop;
-  t.functions = {{}, functionsTop};
+  d.hull = hull;
+  d.known = IsValidHull(hull);
+  d.showFuelBurn = HasFuelUsagePerTurnOrFight();
+  d.showPriorityPoints = UsesPbpBuildQueue();
   for (int p = 1; p <= kPlayerCount; ++p)
-    t.races[p - 1] = {ships.playerNames[p].adjective, valid && RaceCanBuildHull(p, hull)};
-  if (!valid) return t;
+    d.races[p - 1] = {ships.playerNames[p].adjective, d.known && RaceCanBuildHull(p, hull)};
+  if (!d.known) return d;
 
   const HullSpec& h = ships.hullSpecs[hull];
-  t.name = h.Name();
-  t.pictureResource = h.Field(kHullPictureResource);
-  t.mass = Kilotons(h.Field(kHullMass));
-  t.engines = FormatNumber(h.Field(kHullEngines));
-  t.tech = FormatNumber(h.Field(kHullTech));
-  t.crew = FormatNumber(h.Field(kHullCrew));
-  t.cargo = Kilotons(h.Field(kHullCargo));
-  t.fuel = Kilotons(h.Field(kHullFuel));
-  t.weapons = WeaponsSummary(h);
-  t.shortName = HullShortName(hull);
-  t.mineHit = FormatNumber(MineHitPercent(h)) + "% damage";
-  t.hullId = FormatNumber(hull);
-  if (t.showFuelBurn) t.fuelBurn = FuelBurnText(h);
-  t.functions = ComposeFunctionSummary(ship, functionsTop);
-  t.money = FormatNumber(h.Field(kHullMoney)) + " mc";
-  t.tritanium = Kilotons(h.Field(kHullTritanium));
-  t.duranium = Kilotons(h.Field(kHullDuranium));
-  t.molybdenum = Kilotons(h.Field(kHullMolybdenum));
-  if (t.showPriorityPoints) {
-    const PriorityPoints points = HullPriorityPoints(h);
-    t.pbpBuild = FormatNumber(points.build);
-    t.pbpKill = FormatNumber(points.kill);
-    t.pbpScrap = FormatNumber(points.scrap);
+  d.name = h.Name();
+  d.pictureResource = h.Field(kHullPictureResource);
+  d.mass = Kilotons(h.Field(kHullMass));
+  d.engines = Number(h.Field(kHullEngines));
+  d.tech = Number(h.Field(kHullTech));
+  d.crew = Number(h.Field(kHullCrew));
+  d.cargo = Kilotons(h.Field(kHullCargo));
+  d.fuel = Kilotons(h.Field(kHullFuel));
+  d.beams = h.Field(kHullBeams);
+  d.torpedoLaunchers = h.Field(kHullTorpedoLaunchers);
+  d.fighterBays = h.Field(kHullFighterBays);
+  d.weapons = WeaponsSummary(h);
+  d.hullClass = ships.hullClass[hull];
+  d.shortName = HullShortName(hull);
+  const int32_t mineHit = MineHitPercent(h);
+  d.mineHit = {mineHit, FormatNumber(mineHit) + "% damage"};
+  d.hullId = Number(hull);
+  if (d.showFuelBurn) {
+    d.fuelPerTurn = MassScaledValue(kFuelPerTurn, h);
+    d.fuelPerFight = MassScaledValue(kFuelPerFight, h);
+    d.fuelBurn = FuelBurnText(h);
   }
-  return t;
+  d.functions = ComposeFunctionSummary(ship);
+  const int32_t money = h.Field(kHullMoney);
+  d.money = {money, FormatNumber(money) + " mc"};
+  d.tritanium = Kilotons(h.Field(kHullTritanium));
+  d.duranium = Kilotons(h.Field(kHullDuranium));
+  d.molybdenum = Kilotons(h.Field(kHullMolybdenum));
+  if (d.showPriorityPoints) {
+    const PriorityPoints points = HullPriorityPoints(h);
+    d.pbpBuild = Number(points.build);
+    d.pbpKill = Number(points.kill);
+    d.pbpScrap = Number(points.scrap);
+  }
+  return d;
 }
 
 }  // namespace hullcat

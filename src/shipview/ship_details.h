@@ -1,6 +1,10 @@
-// Every text of the detail panel for one hull, composed apart from drawing it: the
-// figures, the weapons summary, the short name, the mine hit, the fuel burn, the
-// function lines, the costs, the priority points and the races that can build it.
+// Everything the detail panel shows of one hull, composed apart from drawing it, as
+// plain data: each figure as its number and the text the panel shows for it, the
+// weapons summary, the short name, the mine hit, the fuel burn and the priority
+// points under the configuration in force, the function lines, and the races that
+// can build the hull. The panel (detail_panel.h) places these texts; the export and
+// the other screens read the same values, so that each figure is worked out here
+// alone. No places, colours or fonts.
 #pragma once
 
 #include <array>
@@ -13,26 +17,41 @@
 
 namespace hullcat {
 
-// Where the function lines start, without and with the fuel burn line above them.
-constexpr int kFunctionLinesTop = 216;
-constexpr int kFunctionLinesTopBelowFuelBurn = 232;
+// A figure and its text on the panel: {1234, "1,234 kt"}.
+struct PanelFigure {
+  int32_t value = 0;
+  std::string text;
+  bool operator==(const PanelFigure&) const = default;
+};
 
 struct RaceEntry {
   std::string adjective;
-  bool canBuild;
+  bool canBuild = false;
 };
 
-struct ShipDetailTexts {
+struct ShipDetails {
+  int hull = 0;
+  bool known = false;  // the number names a hull of the list
   std::string name;
   int16_t pictureResource = 0;  // 0: no picture
-  std::string mass, engines, tech, crew, cargo, fuel;
-  std::string weapons, shortName, mineHit, hullId;
+  PanelFigure mass, engines, tech, crew, cargo, fuel;
+  // What the weapons line sums up: "4 beams, 2 torp launchers".
+  int beams = 0, torpedoLaunchers = 0, fighterBays = 0;
+  std::string weapons;
+  int hullClass = 0;  // 0 unarmed, 1 beams only, 2 torpedo launchers, 3 fighter bays
+  std::string shortName;
+  PanelFigure mineHit;  // percent of damage: {99, "99% damage"}
+  PanelFigure hullId;
+  // The configuration in force burns fuel per turn or per fight: the panel then
+  // shows "5 kt/turn, 10 kt/fight" and its function lines start one line lower.
   bool showFuelBurn = false;
+  int16_t fuelPerTurn = 0, fuelPerFight = 0;
   std::string fuelBurn;
   FunctionSummary functions;
-  std::string money, tritanium, duranium, molybdenum;
+  PanelFigure money, tritanium, duranium, molybdenum;
+  // The build queue works with priority points (or there is no configuration).
   bool showPriorityPoints = false;
-  std::string pbpBuild, pbpKill, pbpScrap;
+  PanelFigure pbpBuild, pbpKill, pbpScrap;
   std::array<RaceEntry, kPlayerCount> races;  // players 1 to 11
 };
 
@@ -43,8 +62,9 @@ bool RaceCanBuildHull(int player, int hull);
 // players, all levels, no damage.
 ShipDescription DescribeHull(int hull);
 
-// The texts for the description's hull. For a number that names no hull, every value
-// is empty and no race can build it.
-ShipDetailTexts ComposeShipDetails(const ShipDescription& ship);
+// The details of the description's hull. For a number that names no hull, every
+// figure is 0, every text empty and no race can build it; whether the fuel burn and
+// the priority points are shown follows the configuration all the same.
+ShipDetails ComposeShipDetails(const ShipDescription& ship);
 
 }  // namespace hullcat

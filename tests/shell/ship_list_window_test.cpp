@@ -21,6 +21,7 @@
 #include "shiplist/shiplist_state.h"
 #include "support/screen_fixture.h"
 #include "ui/ui_state.h"
+#include "ui/widgets/button.h"
 #include "ui/window_stack.h"
 
 namespace hullcat {
@@ -125,9 +126,9 @@ TEST_F(ShipListWindowTest, TheFunctionButtonIsOffOnHullsWithoutFunctions) {
   EXPECT_EQ(LinesOf(shown, "Ship Functions").size(), 1u);
 }
 
-// The F1 button draws itself in the middle of the detail panel with its own text
-// settings; the panel's figures after it keep the panel's list font and colour, and
-// the pen of the code that moved the cursor comes back.
+// The F1 button draws itself after the detail panel with its own text settings; the
+// panel's figures keep the panel's list font and colour, and the pen of the code
+// that moved the cursor comes back.
 TEST_F(ShipListWindowTest, ThePanelAroundTheFunctionButtonKeepsItsPen) {
   AddAssignment(1, FindBasicFunction("Cloak"), kAllPlayers, 0, kAssignedToHull);
   SetSortMode(kSortByHullId);
@@ -149,7 +150,11 @@ TEST_F(ShipListWindowTest, ThePanelAroundTheFunctionButtonKeepsItsPen) {
   }
 
   const Pen before = pen;
-  ShowDetailPanel(1);
+  Button button(kFunctionButtonId, 595, 262, 25, 20, "F1", 0, kbF1);
+  ShowDetailPanel(2, &button);
+  EXPECT_NE(button.state & sfDisabled, 0);  // the scout has no function
+  ShowDetailPanel(1, &button);
+  EXPECT_EQ(button.state & sfDisabled, 0);
   EXPECT_EQ(pen, before);
 }
 

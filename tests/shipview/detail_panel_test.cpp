@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,11 +17,13 @@
 #include "graphics/text_trace.h"
 #include "hullfunc/assignment_store.h"
 #include "hullfunc/basic_functions.h"
+#include "shipview/ship_details.h"
 #include "support/hull_function_fixture.h"
 #include "support/scratch_dir.h"
 #include "support/ship_list_fixture.h"
 #include "support/small_screen.h"
 #include "support/test_font.h"
+#include "support/traced_text.h"
 #include "util/program_settings.h"
 
 namespace hullcat {
@@ -30,7 +31,8 @@ namespace {
 
 using test::ShipListFixture;
 using test::SmallScreen;
-using Lines = std::vector<std::string>;
+using test::TracedText;
+using Lines = std::vector<TracedText>;
 
 constexpr int kGlyphWidth = 2;
 
@@ -67,23 +69,18 @@ class DetailPanelTest : public ::testing::Test {
     SetTextTraceFile(dir_.File("trace.txt"));
   }
 
-  // The lines traced since the last call.
+  // The texts traced since the last call.
   Lines Trace() {
-    std::ifstream in(dir_.File("trace.txt"));
-    Lines lines;
-    for (std::string line; std::getline(in, line);)
-      lines.push_back(line);
-    in.close();
+    Lines lines = test::ReadTextTrace(dir_.File("trace.txt"));
     std::remove(dir_.File("trace.txt").c_str());
     return lines;
   }
 
-  static std::string At(int x, int y, int font, int color, const std::string& text) {
-    return std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(font) + " " +
-           std::to_string(color) + " " + text;
+  static TracedText At(int x, int y, int font, int color, const std::string& text) {
+    return {x, y, font, color, text};
   }
   // A right-aligned text ends at x.
-  static std::string RightAt(int x, int y, int color, const std::string& text) {
+  static TracedText RightAt(int x, int y, int color, const std::string& text) {
     return At(x - kGlyphWidth * static_cast<int>(text.size()), y, kListFont, color, text);
   }
 
@@ -106,22 +103,13 @@ const test::TestHull kFrigate = {"Frigate",
                                   {kHullBeams, 2},
                                   {kHullMoney, 150}}};
 
-bool buttonEnabled = false;
-int buttonCalls = 0;
-void RecordButton(bool enabled) {
-  buttonEnabled = enabled;
-  ++buttonCalls;
-}
-
 TEST_F(DetailPanelTest, ValuesOfOneHull) {
   ShipListFixture fixture({kFrigate});
   fixture.SetTrueHulls(1, {1});
   fixture.SetTrueHulls(6, {0, 1});
   AddAssignment(1, FindBasicFunction("Cloak"), kAllPlayers, 0, kAssignedToHull);
   OpenScreen();
-  detailPanel.functionButtonHook = RecordButton;
-  buttonCalls = 0;
-  ShowShipDetails(1);
+  EXPECT_TRUE(ShowShipDetails(1));  // it has a function
 
   const Lines expected = {
       At(293, 19, 0, 15, "Frigate"),  RightAt(550, 54, 3, "100 kt"),
@@ -143,8 +131,6 @@ TEST_F(DetailPanelTest, ValuesOfOneHull) {
   EXPECT_EQ(Trace(), expected);
   for (int p = 1; p <= kPlayerCount; ++p)
     EXPECT_EQ(detailPanel.raceCanBuild[p], p == 1 || p == 6) << p;
-  EXPECT_EQ(buttonCalls, 1);
-  EXPECT_TRUE(buttonEnabled);
   EXPECT_EQ(pen.currentFont, kDefaultFont);
   EXPECT_EQ(pen.textBackColor, -1);
 
@@ -152,6 +138,95 @@ TEST_F(DetailPanelTest, ValuesOfOneHull) {
   // and no picture leaves the frame empty.
   EXPECT_EQ(screen_->at(471, 60), kPanelColor);
   EXPECT_EQ(screen_->at(300, 60), kPanelColor);
+}
+
+// As many function lines as there is room for above y 280, the lines level with
+// the function button narrower; with more, the last row counts the rest. Below the
+// fuel burn line the lines start one row lower.
+TEST_F(DetailPanelTest, FunctionLinesFitTheirRoom) {
+  ShipListFixture fixture({{"Six"}, {"Four"}, {"Cloaker", {{kHullMass, 100}}}});
+  for (const char* f : {"Boarding", "Gambling", "Tow", "Ramscoop", "Commander", "Academy"})
+    AddAssignment(1, FindBasicFunction(f), kAllPlayers, 0, kAssignedToHull);
+  for (const char* f : {"Boarding", "Gambling", "Tow", "Ramscoop"})
+    AddAssignment(2, FindBasicFunction(f), kAllPlayers, 0, kAssignedToHull);
+  AddAssignment(3, FindBasicFunction("Tow"), kAllPlayers, 0, kAssignedToHull);
+  AddAssignment(3, FindBasicFunction("Cloak"), kAllPlayers, 0, kAssignedToHull);
+  OpenScreen();
+  struct Line {
+    int y;
+    bool wide;  // 325 pixels, else 298
+    int color;
+    std::string text;
+  };
+  struct Case {
+    const char* what;
+    int hull;
+    int damage;
+    bool fuelBurn;
+    std::vector<Line> lines;
+  };
+  const std::vector<Case> cases = {
+      {"six, room for four",
+       1,
+       0,
+       false,
+       {{216, true, 2, "Gambling"},
+        {232, false, 2, "Ramscoop"},
+        {248, false, 2, "Tractor Beam"},
+        {264, false, 2, "... (+3 more)"}}},
+      {"four fill the room",
+       2,
+       0,
+       false,
+       {{216, true, 2, "Gambling"},
+        {232, false, 2, "Ramscoop"},
+        {248, false, 2, "Tractor Beam"},
+        {264, false, 2, "Boarding"}}},
+      {"below the fuel burn line",
+       1,
+       0,
+       true,
+       {{232, false, 2, "Gambling"},
+        {248, false, 2, "Ramscoop"},
+        {264, false, 2, "... (+4 more)"}}},
+      {"a failed function",
+       3,
+       5,
+       false,
+       {{216, true, 4, "Cloaking Device (damaged)"}, {232, false, 2, "Tractor Beam"}}},
+  };
+  for (const Case& c : cases) {
+    ReleasePHostStores();
+    if (c.fuelBurn) test::SetPHostOption("fuelusageperturnfor100kt", 4);
+    // Off the panel's colour, so that the fields' background shows their width.
+    screen_->Fill(0);
+    ShipDescription ship = DescribeHull(c.hull);
+    ship.damage = static_cast<int16_t>(c.damage);
+    DrawShipDetails(ship);
+    Lines shown;
+    for (const TracedText& t : Trace()) {
+      if (t.x == 292 && t.y >= 216 && t.y < 280) shown.push_back(t);
+    }
+    Lines expected;
+    for (const Line& l : c.lines)
+      expected.push_back(At(292, l.y, kListFont, l.color, l.text));
+    EXPECT_EQ(shown, expected) << c.what;
+    for (const Line& l : c.lines)
+      EXPECT_EQ(screen_->at(600, l.y + 1) == kPanelColor, l.wide) << c.what << ", y " << l.y;
+  }
+}
+
+// Whether the screen's function button is to be on: a function line, or functions
+// that every hull has.
+TEST_F(DetailPanelTest, AnswersWhetherTheHullHasFunctions) {
+  ShipListFixture fixture({{"Tower"}, {"Plain"}});
+  AddAssignment(1, FindBasicFunction("Tow"), kAllPlayers, 0, kAssignedToHull);
+  OpenScreen();
+  EXPECT_TRUE(ShowShipDetails(1));
+  EXPECT_FALSE(ShowShipDetails(2));
+  EXPECT_FALSE(ShowShipDetails(0));
+  AddAssignment(kUniversalList, FindBasicFunction("Alchemy"), kAllPlayers, 0, kUniversal);
+  EXPECT_TRUE(ShowShipDetails(2));
 }
 
 // In black and white every colour shows as its grey: the races that can build, the
@@ -165,14 +240,8 @@ TEST_F(DetailPanelTest, RacesThatCanBuildStandOutInBlackAndWhite) {
   ShowShipDetails(1);
   settings.optMono = false;
   auto colorOf = [](const Lines& lines, const std::string& race) {
-    for (const std::string& line : lines) {
-      if (line.size() > race.size() &&
-          line.compare(line.size() - race.size() - 1, std::string::npos, " " + race) == 0) {
-        std::istringstream fields(line);
-        int x = 0, y = 0, font = 0, color = 0;
-        fields >> x >> y >> font >> color;
-        return color;
-      }
+    for (const TracedText& line : lines) {
+      if (line.text == race) return line.color;
     }
     return -1;
   };
@@ -218,8 +287,8 @@ TEST_F(DetailPanelTest, LabelsFollowTheConfiguration) {
     Lines expected;
     if (c.fuelBurn) expected.push_back(At(292, 216, 3, 2, "Fuel burn:"));
     if (c.pbps) {
-      for (const std::string& s : {At(470, 297, 3, 15, "PBPs:"), At(475, 313, 3, 2, "Build:"),
-                                   At(475, 329, 3, 2, "Kill:"), At(475, 345, 3, 2, "Scrap:")}) {
+      for (const TracedText& s : {At(470, 297, 3, 15, "PBPs:"), At(475, 313, 3, 2, "Build:"),
+                                  At(475, 329, 3, 2, "Kill:"), At(475, 345, 3, 2, "Scrap:")}) {
         expected.push_back(s);
       }
     }

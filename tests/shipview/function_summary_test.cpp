@@ -17,13 +17,11 @@ namespace {
 
 using test::ShipListFixture;
 
-// Lines as "y width colour text".
+// Lines as "text", with " (damaged)" after the ones the panel shows as failed.
 std::vector<std::string> Lines(const FunctionSummary& summary) {
   std::vector<std::string> out;
-  for (const FunctionLine& l : summary.lines) {
-    out.push_back(std::to_string(l.y) + " " + std::to_string(l.width) + " " +
-                  std::to_string(l.color) + " " + l.text);
-  }
+  for (const FunctionLine& l : summary.lines)
+    out.push_back(l.text + (l.damaged ? " (damaged)" : ""));
   return out;
 }
 
@@ -44,35 +42,25 @@ class FunctionSummaryTest : public ::testing::Test {
   ShipListFixture fixture_;
 };
 
-TEST_F(FunctionSummaryTest, LinesAndTheMoreLine) {
+// Every line, however many: how many fit is the panel's business.
+TEST_F(FunctionSummaryTest, EveryOwnFunctionInDisplayOrder) {
   using V = std::vector<std::string>;
   struct Case {
     int hull;
-    int top;
     V lines;
-    int nextY;
   };
   const std::vector<Case> cases = {
-      // Six functions, room for four lines: three and "+3 more"; the lines from
-      // the second on keep clear of the function button.
-      {1, 216,
-       V{"216 325 2 Gambling", "232 298 2 Ramscoop", "248 298 2 Tractor Beam",
-         "264 298 2 ... (+3 more)"},
-       280},
-      {2, 216,
-       V{"216 325 2 Gambling", "232 298 2 Ramscoop", "248 298 2 Tractor Beam",
-         "264 298 2 Boarding"},
-       280},
-      // Below the fuel burn line there is room for three.
-      {3, 232, V{"232 298 2 Gambling", "248 298 2 Ramscoop", "264 298 2 ... (+3 more)"}, 280},
-      {4, 216, V{}, 216},
-      {9, 216, V{}, 216},  // no such hull
+      {1, V{"Gambling", "Ramscoop", "Tractor Beam", "Boarding", "Crew Academy", "Commander"}},
+      {2, V{"Gambling", "Ramscoop", "Tractor Beam", "Boarding"}},
+      {4, V{}},
+      {9, V{}},  // no such hull
   };
   for (const Case& c : cases) {
-    const FunctionSummary summary = ComposeFunctionSummary(DescribeHull(c.hull), c.top);
-    EXPECT_EQ(Lines(summary), c.lines) << "hull " << c.hull << " from " << c.top;
-    EXPECT_EQ(summary.nextY, c.nextY) << "hull " << c.hull;
+    const FunctionSummary summary = ComposeFunctionSummary(DescribeHull(c.hull));
+    EXPECT_EQ(Lines(summary), c.lines) << "hull " << c.hull;
+    EXPECT_FALSE(summary.leftOut) << "hull " << c.hull;
   }
+  EXPECT_EQ(MoreFunctionsText(3), "... (+3 more)");
 }
 
 TEST_F(FunctionSummaryTest, NotesSayWhatRestrictsAFunction) {
@@ -85,19 +73,18 @@ TEST_F(FunctionSummaryTest, NotesSayWhatRestrictsAFunction) {
   using V = std::vector<std::string>;
   ShipDescription damaged = DescribeHull(5);
   damaged.damage = 5;
-  EXPECT_EQ(Lines(ComposeFunctionSummary(damaged, 216)),
-            (V{"216 325 2 Tractor Beam (player 3; ship)",
-               "232 298 4 Cloaking Device (damaged; level 2+; players 1,2)"}));
-  EXPECT_EQ(Lines(ComposeFunctionSummary(DescribeHull(5), 216)),
-            (V{"216 325 2 Tractor Beam (player 3; ship)",
-               "232 298 2 Cloaking Device (level 2+; players 1,2)"}));
+  EXPECT_EQ(Lines(ComposeFunctionSummary(damaged)),
+            (V{"Tractor Beam (player 3; ship)",
+               "Cloaking Device (damaged; level 2+; players 1,2) (damaged)"}));
+  EXPECT_EQ(Lines(ComposeFunctionSummary(DescribeHull(5))),
+            (V{"Tractor Beam (player 3; ship)", "Cloaking Device (level 2+; players 1,2)"}));
 }
 
 TEST_F(FunctionSummaryTest, NoRoomForTheListMeansNoLines) {
   SetHeapLimit(HeapBytesInUse());
-  const FunctionSummary summary = ComposeFunctionSummary(DescribeHull(1), 216);
+  const FunctionSummary summary = ComposeFunctionSummary(DescribeHull(1));
   EXPECT_TRUE(summary.lines.empty());
-  EXPECT_EQ(summary.nextY, 216);
+  EXPECT_TRUE(summary.leftOut);
 }
 
 }  // namespace

@@ -43,28 +43,42 @@ TEST(ShipDetails, EveryValueOfAHull) {
   fixture.SetTrueHulls(2, {2, 1});
   fixture.SetTrueHulls(7, {0, 0, 1});
   fixture.SetTrueHulls(8, {2});
-  const ShipDetailTexts t = ComposeShipDetails(DescribeHull(1));
+  const ShipDetails t = ComposeShipDetails(DescribeHull(1));
+  EXPECT_TRUE(t.known);
   EXPECT_EQ(t.name, "Nova Heavy Cruiser");
   EXPECT_EQ(t.pictureResource, 1005);
-  EXPECT_EQ(t.mass, "1,234 kt");
-  EXPECT_EQ(t.engines, "2");
-  EXPECT_EQ(t.tech, "7");
-  EXPECT_EQ(t.crew, "350");
-  EXPECT_EQ(t.cargo, "1,500 kt");
-  EXPECT_EQ(t.fuel, "2,000 kt");
+  struct Figure {
+    const char* what;
+    PanelFigure shown, expected;
+  };
+  for (const Figure& f : {
+           Figure{"mass", t.mass, {1234, "1,234 kt"}},
+           Figure{"engines", t.engines, {2, "2"}},
+           Figure{"tech", t.tech, {7, "7"}},
+           Figure{"crew", t.crew, {350, "350"}},
+           Figure{"cargo", t.cargo, {1500, "1,500 kt"}},
+           Figure{"fuel", t.fuel, {2000, "2,000 kt"}},
+           Figure{"mine hit", t.mineHit, {8, "8% damage"}},  // (10000 + 617) div 1235
+           Figure{"hull id", t.hullId, {1, "1"}},
+           Figure{"money", t.money, {1200, "1,200 mc"}},
+           Figure{"tritanium", t.tritanium, {100, "100 kt"}},
+           Figure{"duranium", t.duranium, {50, "50 kt"}},
+           Figure{"molybdenum", t.molybdenum, {3000, "3,000 kt"}},
+           Figure{"PBP build", t.pbpBuild, {25, "25"}},  // (1234 + 49) div 50
+           Figure{"PBP kill", t.pbpKill, {13, "13"}},    // 1234 div 100 + 1
+           Figure{"PBP scrap", t.pbpScrap, {1, "1"}},
+       }) {
+    EXPECT_EQ(f.shown.value, f.expected.value) << f.what;
+    EXPECT_EQ(f.shown.text, f.expected.text) << f.what;
+  }
   EXPECT_EQ(t.weapons, "4 beams, 2 torp launchers");
+  EXPECT_EQ(t.beams, 4);
+  EXPECT_EQ(t.torpedoLaunchers, 2);
+  EXPECT_EQ(t.fighterBays, 0);
+  EXPECT_EQ(t.hullClass, 2);
   EXPECT_EQ(t.shortName, "Nova Heavy Cr");  // the name cut to 13
-  EXPECT_EQ(t.mineHit, "8% damage");        // (10000 + 617) div 1235
-  EXPECT_EQ(t.hullId, "1");
   EXPECT_FALSE(t.showFuelBurn);
-  EXPECT_EQ(t.money, "1,200 mc");
-  EXPECT_EQ(t.tritanium, "100 kt");
-  EXPECT_EQ(t.duranium, "50 kt");
-  EXPECT_EQ(t.molybdenum, "3,000 kt");
   EXPECT_TRUE(t.showPriorityPoints);
-  EXPECT_EQ(t.pbpBuild, "25");  // (1234 + 49) div 50
-  EXPECT_EQ(t.pbpKill, "13");   // 1234 div 100 + 1
-  EXPECT_EQ(t.pbpScrap, "1");
   std::string builders;
   for (int p = 1; p <= kPlayerCount; ++p) {
     EXPECT_EQ(t.races[p - 1].adjective, "Race" + std::to_string(p));
@@ -75,12 +89,13 @@ TEST(ShipDetails, EveryValueOfAHull) {
 
 TEST(ShipDetails, AHundredKilotonHullWithoutAConfiguration) {
   ShipListFixture fixture({kScout});
-  const ShipDetailTexts t = ComposeShipDetails(DescribeHull(1));
+  const ShipDetails t = ComposeShipDetails(DescribeHull(1));
   EXPECT_EQ(t.weapons, "1 beam");
-  EXPECT_EQ(t.mineHit, "99% damage");
-  EXPECT_EQ(t.pbpBuild + "/" + t.pbpKill + "/" + t.pbpScrap, "2/2/1");
+  EXPECT_EQ(t.mineHit.text, "99% damage");
+  EXPECT_EQ(t.pbpBuild.text + "/" + t.pbpKill.text + "/" + t.pbpScrap.text, "2/2/1");
   EXPECT_FALSE(t.showFuelBurn);
-  EXPECT_EQ(t.functions.nextY, kFunctionLinesTop);
+  EXPECT_EQ(t.fuelPerTurn + t.fuelPerFight, 0);
+  EXPECT_EQ(t.fuelBurn, "");
 }
 
 TEST(ShipDetails, APHostConfigurationDecidesFuelBurnAndPriorityPoints) {
@@ -98,19 +113,19 @@ TEST(ShipDetails, APHostConfigurationDecidesFuelBurnAndPriorityPoints) {
     test::SetPHostOption("pbpcostper100kt", 200);
     test::SetPHostOption("pbpminimumcost", 400);
     SetBuildQueue(c.queue);
-    const ShipDetailTexts t = ComposeShipDetails(DescribeHull(1));
-    EXPECT_EQ(t.mineHit, "150% damage") << c.queue;
+    const ShipDetails t = ComposeShipDetails(DescribeHull(1));
+    EXPECT_EQ(t.mineHit, (PanelFigure{150, "150% damage"})) << c.queue;
     EXPECT_EQ(t.showFuelBurn, c.fuelBurn) << c.queue;
     EXPECT_EQ(t.showPriorityPoints, c.pbps) << c.queue;
     if (c.fuelBurn) {
+      EXPECT_EQ(t.fuelPerTurn, 3) << c.queue;
+      EXPECT_EQ(t.fuelPerFight, 0) << c.queue;
       EXPECT_EQ(t.fuelBurn, "3 kt/turn, 0 kt/fight") << c.queue;
     }
-    if (c.pbps) {
-      EXPECT_EQ(t.pbpBuild, "400") << c.queue;
-    }
-    // The function lines move below the fuel burn line.
+    // Points that are not shown are not worked out either.
+    EXPECT_EQ(t.pbpBuild, (c.pbps ? PanelFigure{400, "400"} : PanelFigure{})) << c.queue;
     ASSERT_EQ(t.functions.lines.size(), 1u) << c.queue;
-    EXPECT_EQ(t.functions.lines[0].y, c.fuelBurn ? 232 : 216) << c.queue;
+    EXPECT_EQ(t.functions.lines[0].text, "Tractor Beam") << c.queue;
   }
 }
 
@@ -118,9 +133,13 @@ TEST(ShipDetails, ANumberOfNoHullShowsNothing) {
   ShipListFixture fixture({kScout});
   fixture.SetTrueHulls(1, {1});
   for (int hull : {0, 2, -1}) {
-    const ShipDetailTexts t = ComposeShipDetails(DescribeHull(hull));
-    EXPECT_EQ(t.name + t.mass + t.weapons + t.mineHit + t.hullId + t.money + t.pbpBuild, "")
+    const ShipDetails t = ComposeShipDetails(DescribeHull(hull));
+    EXPECT_FALSE(t.known) << hull;
+    EXPECT_EQ(t.name + t.mass.text + t.weapons + t.mineHit.text + t.hullId.text + t.money.text +
+                  t.pbpBuild.text,
+              "")
         << hull;
+    EXPECT_EQ(t.mass.value + t.mineHit.value + t.hullId.value + t.pbpBuild.value, 0) << hull;
     EXPECT_EQ(t.pictureResource, 0) << hull;
     EXPECT_TRUE(t.functions.lines.empty()) << hull;
     for (const RaceEntry& race : t.races)

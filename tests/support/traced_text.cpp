@@ -20,6 +20,11 @@ std::vector<TracedText> ParseTextTrace(const std::string& bytes) {
   return out;
 }
 
+void PrintTo(const TracedText& traced, std::ostream* out) {
+  *out << traced.x << ' ' << traced.y << ' ' << traced.font << ' ' << traced.color << " \""
+       << traced.text << '"';
+}
+
 std::vector<TracedText> ReadTextTrace(const std::string& path) {
   return ParseTextTrace(ReadFileBytes(path));
 }

@@ -28,6 +28,7 @@
 #include "shipview/class_icons.h"
 #include "shipview/detail_panel.h"
 #include "shipview/ship_details.h"
+#include "shipview/ship_list_frame.h"
 #include "showcase/page_registry.h"
 #include "util/bytes.h"
 
@@ -111,22 +112,7 @@ void OutlineButton(int x, int y, int w, int h, const char* label) {
 
 void ShipListScreen(int hull, int damage = 0) {
   LoadBuiltInShipList();
-  DrawPanel(0, 0, 639, 479);
-  pen.currentFont = kDefaultFont;
-  pen.textAlignH = pen.textAlignV = 0;
-  pen.drawColor = 15;
-  pen.textAccentColor = kDefaultAccentColor;
-  OutTextXY(15, 15, "All Ships:");
-  DrawSunkenFrame(15, 49, 281, 370);
-  DrawSunkenFrame(287, 15, 625, 44);
-  DrawSunkenFrame(287, 49, 625, 286);
-  DrawSunkenFrame(287, 291, 625, 465);
-  if (drawing.panelTile != nullptr) {
-    FillRect(288, 16, 624, 43, kPanelColor);
-    FillRect(288, 50, 624, 285, kPanelColor);
-    FillRect(288, 292, 624, 464, kPanelColor);
-  }
-  DrawSunkenFrame(292, 54, 398, 148);
+  DrawShipListFrame("All Ships:");
   DrawRows(hull);
   ShipDescription ship = DescribeHull(hull);
   ship.damage = static_cast<int16_t>(damage);
