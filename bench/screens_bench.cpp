@@ -1,10 +1,10 @@
 // The screens as a player meets them, with the program's own code, fonts, tiles and
 // built-in ship list, each step ending with the frame converted for display:
-//   - the main screen drawn whole, and opening the ship list screen (the list of all
-//     ships, over a hundred hulls), each beside the floor of copying the finished
-//     screen's pixels into video memory as one block and converting that frame;
-//   - one cursor step in that list, within the page and where it scrolls the list,
-//     beside the conversion of one frame alone.
+//   - the main screen drawn whole, beside the floor of copying the finished screen's
+//     pixels into video memory as one block and converting that frame;
+//   - opening the ship list screen (the list of all ships, over a hundred hulls),
+//     and one cursor step in that list, within the page and where it scrolls the
+//     list, each beside the conversion of one frame alone.
 // In the 256-colour mode the program starts in, and the cursor step also in the
 // 16-colour mode.
 #include <benchmark/benchmark.h>
@@ -197,7 +197,7 @@ const int kRegistered[] = {
     (Register("screens/main screen full draw", MainScreenDraw, kWholeFloor)
          ->Unit(benchmark::kMicrosecond),
      0),
-    (Register("screens/opening the ship list screen", OpenShipListScreen, kWholeFloor)
+    (Register("screens/opening the ship list screen", OpenShipListScreen, kFrame256)
          ->Unit(benchmark::kMicrosecond),
      0),
     (Register(kFrame256, FrameAlone<true>)->Unit(benchmark::kMicrosecond), 0),

@@ -1,7 +1,12 @@
 // The whole headless start-up as a user waits for it: the program started as a
 // process (with /t, on the virtual clock), to its first main-screen frame, and ended
 // right there by the end of an empty input script; beside the floor process
-// (startup_floor.cpp), which only reads the same files and converts one frame.
+// (startup_floor.cpp), which only reads the same files and converts one frame and is
+// linked to the same libraries. Two of its parts are shown on their own: the
+// linking, as a process that does nothing linked as the program is beside one linked
+// to libc alone (bare_process.cpp); and the drawing, as the graphics started, the
+// main screen drawn and its frame converted within this process, beside the frame
+// conversion alone.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -13,6 +18,14 @@
 #include <vector>
 
 #include "floor_report.h"
+#include "graphics/graphics_mode.h"
+#include "graphics/viewport.h"
+#include "platform/display/screen_converter.h"
+#include "platform/video/vbe_bios.h"
+#include "program_data.h"
+#include "shell/hook_setup.h"
+#include "shell/main_window.h"
+#include "ui/window_stack.h"
 #include "util/program_settings.h"
 
 extern char** environ;
@@ -75,11 +88,75 @@ void Floor(benchmark::State& state) {
   }
 }
 
+void BareProcess(benchmark::State& state, const char* name) {
+  const std::string bare = std::string(HULLCAT_BUILD_DIR) + "/bench/" + name;
+  for (auto _ : state) {
+    if (!RunProcess({bare}, {})) return state.SkipWithError("the bare process failed");
+  }
+}
+
+void BareLinked(benchmark::State& state) {
+  BareProcess(state, "hullcat_bare_linked");
+}
+
+void BareLibc(benchmark::State& state) {
+  BareProcess(state, "hullcat_bare_libc");
+}
+
+// What the start-up draws, in this process: graphics started as the program starts
+// them (fonts, tiles, palette, a fresh screen), the main screen built and drawn, its
+// frame converted; then everything closed again.
+void FirstMainScreen(benchmark::State& state) {
+  InstallProgramHooks();
+  if (!OpenProgramData()) return state.SkipWithError("no HULLCAT.RES in the build directory");
+  std::vector<uint32_t> frame(platform::kScreenPixels);
+  for (auto _ : state) {
+    platform::VbeConfiguration() = {};
+    optWindows = optForce256 = optVga16 = false;
+    InitGraphics(false, 0);
+    ResetClip();
+    BuildMainWindow();
+    platform::ScreenConverter converter;
+    converter.Convert(frame.data());
+    benchmark::DoNotOptimize(frame.data());
+    state.PauseTiming();
+    while (topWindow != nullptr)
+      CloseWindow(0);
+    ForgetMainWindow();
+    DoneGraphics();
+    state.ResumeTiming();
+  }
+}
+
+void FrameAlone(benchmark::State& state) {
+  platform::VbeSetMode(platform::kVesaMode640x480, nullptr);
+  std::vector<uint32_t> frame(platform::kScreenPixels);
+  for (auto _ : state) {
+    platform::ScreenConverter converter;
+    converter.Convert(frame.data());
+    benchmark::DoNotOptimize(frame.data());
+  }
+  platform::BiosSetMode(platform::kBiosModeText);
+}
+
+constexpr char kBareLibc[] = "startup/bare process linked to libc alone";
+constexpr char kFrame[] = "startup/one frame conversion";
+
 const int kRegistered[] = {
     (Register(kFloor, Floor)->Unit(benchmark::kMillisecond)->UseRealTime(), 0),
     (Register("startup/headless start-up to the first main-screen frame", StartUp, kFloor)
          ->Unit(benchmark::kMillisecond)
          ->UseRealTime(),
+     0),
+    (Register(kBareLibc, BareLibc)->Unit(benchmark::kMillisecond)->UseRealTime(), 0),
+    (Register("startup/linking: bare process linked as the program", BareLinked, kBareLibc)
+         ->Unit(benchmark::kMillisecond)
+         ->UseRealTime(),
+     0),
+    (Register(kFrame, FrameAlone)->Unit(benchmark::kMicrosecond), 0),
+    (Register("startup/drawing: graphics started, main screen drawn, frame converted",
+              FirstMainScreen, kFrame)
+         ->Unit(benchmark::kMicrosecond),
      0),
 };
 

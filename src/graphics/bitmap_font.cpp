@@ -93,10 +93,7 @@ void BitmapFont::Load(Stream& stream) {
     return;
   }
   const FontView font = View();
-  for (int c = 0; c < kFontGlyphCount; ++c) {
-    const auto ch = static_cast<uint8_t>(c);
-    glyphs_[c] = {font.GlyphBitmap(ch), font.GlyphWidth(ch), font.GlyphAccents(ch)};
-  }
+  font.AllGlyphs(glyphs_);
   height_ = font.Height();
   hasAccents_ = font.HasAccents();
 

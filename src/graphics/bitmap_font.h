@@ -48,14 +48,9 @@ class BitmapFont : public BaseObject {
   BitmapFont() = default;
 
  private:
-  // A character's width, rows (nullptr: none) and accent pixels as FontView reads
-  // them from the data, taken once when the font is loaded: drawing and measuring
-  // look them up.
-  struct Glyph {
-    const uint8_t* bitmap = nullptr;
-    int width = 0;
-    FontView::Accents accents;
-  };
+  // Every character's width, rows and accent pixels, read once when the font is
+  // loaded: drawing and measuring look them up.
+  using Glyph = FontView::Glyph;
 
   void Release();
   // Transfers buffer rows, cut to the clip rectangle when `pen.clipText` is on and to

@@ -52,4 +52,25 @@ FontView::Accents FontView::GlyphAccents(uint8_t c) const {
   return accents;
 }
 
+void FontView::AllGlyphs(std::array<Glyph, kFontGlyphCount>& glyphs) const {
+  glyphs.fill({});
+  const uint32_t height = static_cast<uint32_t>(Height());
+  const bool accents = HasAccents();
+  for (int c = 0; c < kFontGlyphCount; ++c) {
+    Glyph& glyph = glyphs[c];
+    const uint32_t record = RecordOffset(static_cast<uint8_t>(c));
+    glyph.width = U16(record + kFontGlyphWidthField);
+    if (glyph.width == 0 || height == 0) continue;
+    const uint32_t start = U16(record + kFontGlyphBitmapField);
+    const uint32_t end = start + static_cast<uint32_t>(RowBytes(glyph.width)) * height;
+    if (end > size_) continue;
+    glyph.bitmap = data_ + start;
+    if (!accents || size_ - end < 2) continue;
+    const uint32_t listed = ReadU16(data_ + end);
+    const uint32_t fitting = (size_ - end - 2) / kFontAccentPairSize;
+    glyph.accents.pairs = data_ + end + 2;
+    glyph.accents.count = static_cast<int>(listed < fitting ? listed : fitting);
+  }
+}
+
 }  // namespace hullcat

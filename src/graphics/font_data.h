@@ -17,6 +17,7 @@
 // bitmap that does not fit is absent and an accent list is cut where the data ends.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace hullcat {
@@ -55,6 +56,15 @@ class FontView {
   };
   // The glyph's accent pixels (none for fonts without accents).
   Accents GlyphAccents(uint8_t c) const;
+
+  // What GlyphWidth, GlyphBitmap and GlyphAccents give for a character.
+  struct Glyph {
+    const uint8_t* bitmap = nullptr;
+    int width = 0;
+    Accents accents;
+  };
+  // Every character's glyph, read in one pass over the glyph table.
+  void AllGlyphs(std::array<Glyph, kFontGlyphCount>& glyphs) const;
 
  private:
   uint32_t TableOffset() const;

@@ -58,24 +58,25 @@ void DrawNibbleRows(int x, const RowSpan& span, const PictureLayout& layout, uin
   // each, in far fewer steps of the engine.
   const bool asImage = colorBase == 0 && pen.pictureColorBase == 0;
   uint8_t pixels[kMaxImageRowPixels];
+  const int last = std::min(right, left + kMaxImageRowPixels - 1);
   for (int i = 0; i < span.count; ++i) {
     const uint8_t* row = layout.rows + static_cast<size_t>(span.firstRow + i) * layout.rowBytes;
     int screenY = span.screenTop + i;
-    for (int px = left; px <= right; ++px) {
+    int px = left;
+    if (asImage) {
+      for (; px <= last; ++px) {
+        const int column = px - x;
+        const uint8_t pair = row[column / 2];
+        pixels[px - left] = (column & 1) == 0 ? (pair & 0x0F) : (pair >> 4);
+      }
+      activeDriver->PutImage(left, screenY, last, screenY, kMaxImageRowPixels, pixels, -1, 0,
+                             kWriteReplace);
+    }
+    for (; px <= right; ++px) {
       int column = px - x;
       uint8_t pair = row[column / 2];
       uint8_t nibble = (column & 1) == 0 ? (pair & 0x0F) : (pair >> 4);
-      if (asImage && px - left < kMaxImageRowPixels) {
-        pixels[px - left] = nibble;
-      } else {
-        drawing.activeDriver->PutPixel(px, screenY, static_cast<uint8_t>(nibble + colorBase),
-                                       kWriteReplace);
-      }
-    }
-    if (asImage) {
-      const int last = std::min(right, left + kMaxImageRowPixels - 1);
-      drawing.activeDriver->PutImage(left, screenY, last, screenY, kMaxImageRowPixels, pixels, -1,
-                                     0, kWriteReplace);
+      activeDriver->PutPixel(px, screenY, static_cast<uint8_t>(nibble + colorBase), kWriteReplace);
     }
   }
 }

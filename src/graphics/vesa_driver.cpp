@@ -120,9 +120,11 @@ void CopyImageRow(WindowCursor& cursor, const uint8_t* row, int count) {
     const uint16_t offset = cursor.Offset();
     const uint32_t chunk = std::min({left, cursor.LeftInWindow(), kBytesPerRow});
     const uint8_t* bytes = row;
-    if (pen.pictureColorBase != 0) {
+    // The base in a local: the byte stores could otherwise change it, as far as the
+    // compiler knows, and the loop would read it again for every byte.
+    if (const uint8_t base = pen.pictureColorBase; base != 0) {
       for (uint32_t i = 0; i < chunk; ++i)
-        shifted[i] = static_cast<uint8_t>(row[i] + pen.pictureColorBase);
+        shifted[i] = static_cast<uint8_t>(row[i] + base);
       bytes = shifted;
     }
     platform::WriteVideoBytes(vesa.windowSegment, offset, bytes, chunk);
@@ -153,11 +155,12 @@ void CopyImage(WindowCursor& cursor, const uint8_t* source, int stride, int coun
     }
     const uint8_t* bytes = row;
     auto bytesStride = static_cast<uint32_t>(stride);
-    if (pen.pictureColorBase != 0) {
+    if (const uint8_t base = pen.pictureColorBase; base != 0) {
       for (uint32_t k = 0; k < whole; ++k) {
         const uint8_t* from = row + static_cast<ptrdiff_t>(k) * stride;
+        uint8_t* to = shifted + k * width;
         for (uint32_t i = 0; i < width; ++i)
-          shifted[k * width + i] = static_cast<uint8_t>(from[i] + pen.pictureColorBase);
+          to[i] = static_cast<uint8_t>(from[i] + base);
       }
       bytes = shifted;
       bytesStride = width;
@@ -330,6 +333,20 @@ void VesaDriver::FillRect(int x1, int y1, int x2, int y2, const uint8_t pattern[
 
 void VesaDriver::VLine(int x, int y1, int y2, uint8_t pattern, uint8_t color, uint8_t mode) {
   WindowCursor cursor(PixelOffset(x, y1), mode != kWriteReplace);
+  if (mode == kWriteReplace && pattern == 0xFF) {
+    // A solid line: the pixels of each window's stretch of the column in one move.
+    for (int y = y1; y <= y2;) {
+      if (y > y1) cursor.Advance(kBytesPerRow);
+      const uint16_t offset = cursor.Offset();
+      const auto inWindow = static_cast<int>((cursor.LeftInWindow() - 1) / kBytesPerRow + 1);
+      const int rows = std::min(inWindow, y2 - y + 1);
+      platform::FillVideoColumn(windowSegment, offset, color, static_cast<uint32_t>(rows),
+                                kBytesPerRow);
+      cursor.Advance(static_cast<uint32_t>(rows - 1) * kBytesPerRow);
+      y += rows;
+    }
+    return;
+  }
   uint8_t bits = RotateLeft(pattern, y1 & 7);
   for (int y = y1; y <= y2; ++y) {
     if (y > y1) cursor.Advance(kBytesPerRow);

@@ -1,6 +1,7 @@
 #include "graphics/vga16_driver.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/video/video_adapter.h"
 #include "platform/video/video_memory.h"
@@ -145,38 +146,51 @@ void Vga16Driver::PutImage(int x1, int y1, int x2, int y2, int stride, const uin
                            int transparent, uint8_t zeroColor, uint8_t mode) {
   SetRegister(kModeRegister, kWriteMode2);
   SetRegister(kFunction, FunctionOf(mode));
+  if (x2 < x1) return;
+  const int firstByte = x1 >> 3;
+  const int bytes = (x2 >> 3) - firstByte + 1;
+  if (bytes > kBytesPerRow) {
+    for (int y = y1; y <= y2; ++y) {
+      const uint8_t* row = source + static_cast<ptrdiff_t>(y - y1) * stride;
+      for (int x = x1; x <= x2; ++x) {
+        uint8_t v = row[x - x1];
+        if (v == transparent) continue;
+        if (v == 0) v = zeroColor;
+        SetRegister(kBitMask, PixelMask(x));
+        ReadWrite(ByteOffset(x, y), v);
+      }
+    }
+    return;
+  }
+  // Each row is written a colour at a time: for each colour in it, every byte of the
+  // row under the bit mask of that colour's pixels there. Each pixel's planes come
+  // out as from a write of its own, since the read before each write gives the
+  // latches the byte as it is and the bits outside the mask keep them; a write
+  // takes only the low four bits of the colour, so colours are told apart by those.
+  constexpr int kColors = 16;
+  // Kept clear between rows: a colour's masks are cleared again after its write.
+  uint8_t masks[kColors][kBytesPerRow];
+  for (auto& colorMasks : masks)
+    std::memset(colorMasks, 0, static_cast<size_t>(bytes));
   int lastX = -1;
   for (int y = y1; y <= y2; ++y) {
     const uint8_t* row = source + static_cast<ptrdiff_t>(y - y1) * stride;
-    // The pixels of one byte of the planes are written a colour at a time, under one
-    // bit mask for every pixel of that colour: each pixel's planes come out as from
-    // a write of its own, since the read before each write gives the latches the
-    // byte as it is and the bits outside the mask keep them.
-    for (int x = x1; x <= x2;) {
-      const int byteEnd = std::min(x2, x | 7);
-      uint8_t colors[8];
-      uint8_t masks[8];
-      int groups = 0;
-      for (int px = x; px <= byteEnd; ++px) {
-        uint8_t v = row[px - x1];
-        if (v == transparent) continue;
-        if (v == 0) v = zeroColor;
-        int g = 0;
-        while (g < groups && colors[g] != v)
-          ++g;
-        if (g == groups) {
-          colors[groups] = v;
-          masks[groups++] = 0;
-        }
-        masks[g] |= PixelMask(px);
-        lastX = px;
-      }
-      for (int g = 0; g < groups; ++g) {
-        SetRegister(kBitMask, masks[g]);
-        ReadWrite(ByteOffset(x, y), colors[g]);
-      }
-      x = byteEnd + 1;
+    uint32_t used = 0;
+    int rowLast = -1;
+    for (int x = x1; x <= x2; ++x) {
+      const uint8_t v = row[x - x1];
+      if (v == transparent) continue;
+      const int c = (v == 0 ? zeroColor : v) & (kColors - 1);
+      masks[c][(x >> 3) - firstByte] |= PixelMask(x);
+      used |= 1U << c;
+      rowLast = x;
     }
+    for (int c = 0; c < kColors; ++c) {
+      if ((used & (1U << c)) == 0) continue;
+      ReadWriteUnderMasks(ByteOffset(x1, y), masks[c], bytes, static_cast<uint8_t>(c));
+      std::memset(masks[c], 0, static_cast<size_t>(bytes));
+    }
+    if (rowLast >= 0) lastX = rowLast;
   }
   // The bit mask as a write for every pixel would have left it.
   if (lastX >= 0) SetRegister(kBitMask, PixelMask(lastX));

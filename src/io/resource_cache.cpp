@@ -215,7 +215,9 @@ size_t UnpackResource(const uint8_t* packed, size_t packedSize, uint8_t* out, si
     while (chunkProduced < chunkCount && in < packedSize) {
       uint8_t code = packed[in++];
       if (code != escape) {
-        emit(code, 1);
+        // A plain byte, the common case, stored as it is.
+        if (produced < outSize) out[produced] = code;
+        produced += 1;
         chunkProduced += 1;
       } else {
         if (in + 2 > packedSize) {

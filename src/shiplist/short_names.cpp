@@ -1,5 +1,6 @@
 #include "shiplist/short_names.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "io/data_files.h"
@@ -51,7 +52,7 @@ int HexDigit(char c) {
 
 // An index key: an optional sign, then decimal digits or "$" and hexadecimal digits,
 // and nothing else.
-bool ParseIndexKey(const std::string& key, int32_t& value) {
+bool ParseIndexKey(std::string_view key, int32_t& value) {
   size_t i = 0;
   bool negative = false;
   if (i < key.size() && (key[i] == '+' || key[i] == '-')) negative = key[i++] == '-';
@@ -84,7 +85,7 @@ std::string* ComponentShortNames(int kind) {
   }
 }
 
-void ApplyEntry(int kind, const std::string& key, const std::string& value, ShortNameMarks& marks) {
+void ApplyEntry(int kind, std::string_view key, std::string_view value, ShortNameMarks& marks) {
   const int count = ShortNameItemCount(kind);
   int32_t index = 0;
   if (ParseIndexKey(key, index) && index >= 1 && index <= count) {
@@ -94,16 +95,19 @@ void ApplyEntry(int kind, const std::string& key, const std::string& value, Shor
     marks.assignedMarks.Add(kind, index);
     return;
   }
-  std::vector<std::string>& names = marks.upperNames[static_cast<size_t>(kind)];
-  if (names.size() != static_cast<size_t>(count) + 1) {
-    names.assign(1, std::string());
+  auto& names = marks.upperNames[static_cast<size_t>(kind)];
+  if (names.size() != static_cast<size_t>(count)) {
+    names.clear();
     for (int n = 1; n <= count; ++n)
-      names.push_back(UpperCaseText(ComponentName(kind, n)));
+      names.emplace_back(UpperCaseText(ComponentName(kind, n)), n);
+    std::sort(names.begin(), names.end());
   }
+  // Every item of that name that has no short name from a file yet, in number order.
   const std::string wanted = UpperCaseText(key);
-  for (int n = 1; n <= count; ++n) {
+  auto at = std::lower_bound(names.begin(), names.end(), std::pair<std::string, int>(wanted, 0));
+  for (; at != names.end() && at->first == wanted; ++at) {
+    const int n = at->second;
     if (marks.assignedMarks.Contains(kind, n)) continue;
-    if (names[static_cast<size_t>(n)] != wanted) continue;
     SetShortName(kind, n, value);
     marks.assignedMarks.Add(kind, n);
   }
@@ -196,8 +200,9 @@ void ReadNames(Stream& stream, ShortNameMarks& marks) {
     if (section == 0) continue;
     size_t equals = line.find('=');
     if (equals == std::string::npos) continue;
-    std::string key = Trimmed(CutString(std::string_view(line).substr(0, equals), kMaxKeyLength));
-    std::string value = Trimmed(std::string_view(line).substr(equals + 1));
+    const std::string_view text(line);
+    const std::string_view key = TrimmedView(text.substr(0, std::min(equals, kMaxKeyLength)));
+    const std::string_view value = TrimmedView(text.substr(equals + 1));
     ApplyEntry(section, key, value, marks);
   }
 }

@@ -13,6 +13,7 @@
 #include <bitset>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "io/stream.h"
@@ -40,9 +41,10 @@ class ItemMarks {
 struct ShortNameMarks {
   ItemMarks assignedMarks;  // the item has a short name from a file
   ItemMarks numberMarks;    // ... and got it from a numeric key
-  // The full names of each kind in upper case, made when a name-keyed line first
-  // needs them, so that each name is upper-cased once per start-up.
-  std::array<std::vector<std::string>, kComponentHull + 1> upperNames;
+  // The full names of each kind in upper case with their item numbers, sorted by
+  // name and number, made when a name-keyed line first needs them: each name is
+  // upper-cased once per start-up and a key finds its items without a scan.
+  std::array<std::vector<std::pair<std::string, int>>, kComponentHull + 1> upperNames;
 };
 
 // Items of a kind: 10 beams, 10 torpedo systems, 9 engines, ships.hullCount hulls; 0 for

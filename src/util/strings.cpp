@@ -69,20 +69,25 @@ std::string HexString(uint32_t value, int minDigits) {
   return out;
 }
 
-void TrimSpaces(std::string& s) {
+std::string_view TrimmedView(std::string_view s) {
   size_t end = s.size();
   while (end > 0 && s[end - 1] == ' ')
     --end;
   size_t begin = 0;
   while (begin < end && s[begin] == ' ')
     ++begin;
-  s = s.substr(begin, end - begin);
+  return s.substr(begin, end - begin);
+}
+
+void TrimSpaces(std::string& s) {
+  const std::string_view kept = TrimmedView(s);
+  const auto begin = static_cast<size_t>(kept.data() - s.data());
+  s.erase(begin + kept.size());
+  s.erase(0, begin);
 }
 
 std::string Trimmed(std::string_view s) {
-  std::string copy(s);
-  TrimSpaces(copy);
-  return copy;
+  return std::string(TrimmedView(s));
 }
 
 void SplitString(std::string_view s, std::string_view separator, std::string& before,

@@ -40,6 +40,8 @@ std::string HexString(uint32_t value, int minDigits);
 // Removes trailing, then leading blanks (character 20h only).
 void TrimSpaces(std::string& s);
 std::string Trimmed(std::string_view s);
+// The part of `s` between its leading and trailing spaces (a view of `s`).
+std::string_view TrimmedView(std::string_view s);
 
 // Splits at the first `separator`: before it and after it. Without a separator,
 // `before` is all of s and `after` is empty.

@@ -1,5 +1,7 @@
 #include "viewer/text_document.h"
 
+#include <utility>
+
 #include "io/io_state.h"
 #include "io/line_reader.h"
 #include "io/memory.h"
@@ -24,17 +26,25 @@ LineMark UnderlineMark(std::string_view line) {
 }  // namespace
 
 void ExpandTabs(std::string& line) {
-  // p is the 1-based position; a TAB off a stop gets a space before it and is looked
-  // at again one place further on.
-  for (size_t p = 1; p <= line.size(); ++p) {
-    if (line[p - 1] != kTab) continue;
-    if (p % kTabStop == 0) {
-      line[p - 1] = ' ';
-    } else {
-      line.insert(p - 1, 1, ' ');
-      if (line.size() > kMaxStringLength) line.resize(kMaxStringLength);
+  // A TAB at 1-based position p becomes a space when p is a stop; otherwise a space
+  // goes in before it and it is looked at again one place on: so it becomes the
+  // spaces up to and including the next stop. Made in one pass; the line is cut to
+  // its longest length when a space went in.
+  const size_t first = line.find(kTab);
+  if (first == std::string::npos) return;
+  std::string expanded(line, 0, first);
+  for (size_t i = first; i < line.size(); ++i) {
+    if (line[i] != kTab) {
+      expanded += line[i];
+      continue;
     }
+    do {
+      expanded += ' ';
+    } while (expanded.size() % kTabStop != 0);
   }
+  if (expanded.size() > line.size() && expanded.size() > kMaxStringLength)
+    expanded.resize(kMaxStringLength);
+  line = std::move(expanded);
 }
 
 TextDocument::~TextDocument() {
@@ -79,10 +89,10 @@ LoadStop TextDocument::Load(Stream& stream) {
   return stop;
 }
 
-LoadStop TextDocument::AddLine(std::string line) {
+LoadStop TextDocument::AddLine(std::string_view line) {
   if (textLines_ == nullptr || lineCount_ >= kMaxTextLines) return kLoadTooManyLines;
   while (!line.empty() && line.back() == ' ')
-    line.pop_back();
+    line.remove_suffix(1);
   if (lineCount_ > 0) {
     if (const LineMark mark = UnderlineMark(line); mark != kPlainLine) {
       lineMarks_[lineCount_ - 1] = mark;

@@ -60,7 +60,7 @@ class TextDocument {
   // Reads the stream to its end (or a stop) and gives the stop code.
   LoadStop Load(Stream& stream);
   // Adds one line read from a file (tabs already expanded).
-  LoadStop AddLine(std::string line);
+  LoadStop AddLine(std::string_view line);
 
   int lineCount() const { return lineCount_; }
   // Line n (1-based); empty beyond the lines loaded.

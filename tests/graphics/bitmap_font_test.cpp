@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "graphics/draw_state.h"
@@ -54,6 +55,30 @@ TEST_F(BitmapFontTest, GlyphsJoinAtAnyBitOffset) {
     const std::string pad(static_cast<size_t>(x), '.');
     EXPECT_EQ(screen.Row(0), pad + "9.99.......9" + std::string(28 - x, '.')) << x;
     EXPECT_EQ(screen.Row(1), pad + "29.999999999" + std::string(28 - x, '.')) << x;
+  }
+}
+
+TEST(FontView, AllGlyphsAtOnceAreTheGlyphsOneByOne) {
+  // Sound, damaged and cut fonts: every character's width, rows and accent pixels
+  // read in one pass are those the single look-ups give.
+  const tools::Bytes good = test::MakeTestFont(Design());
+  std::vector<tools::Bytes> fonts = {good, good, good, good, good};
+  fonts[1][kFontTableOffsetField] = 0xF0;  // the glyph table beyond the data
+  fonts[1][kFontTableOffsetField + 1] = 0xFF;
+  fonts[2][test::TestFontRecord('B') + 1] = 0xFF;  // a bitmap beyond the data
+  fonts[3][test::TestFontRecord('A') + kFontGlyphWidthField + 1] = 0xEA;  // wider than its rows
+  fonts[4].resize(fonts[4].size() - 8);  // the last accent list cut short
+  for (size_t f = 0; f < fonts.size(); ++f) {
+    const FontView view(fonts[f].data(), static_cast<uint32_t>(fonts[f].size()));
+    std::array<FontView::Glyph, kFontGlyphCount> glyphs;
+    view.AllGlyphs(glyphs);
+    for (int c = 0; c < kFontGlyphCount; ++c) {
+      const auto ch = static_cast<uint8_t>(c);
+      EXPECT_EQ(glyphs[c].width, view.GlyphWidth(ch)) << "font " << f << ", glyph " << c;
+      EXPECT_EQ(glyphs[c].bitmap, view.GlyphBitmap(ch)) << "font " << f << ", glyph " << c;
+      EXPECT_EQ(glyphs[c].accents.pairs, view.GlyphAccents(ch).pairs) << "font " << f << ", " << c;
+      EXPECT_EQ(glyphs[c].accents.count, view.GlyphAccents(ch).count) << "font " << f << ", " << c;
+    }
   }
 }
 

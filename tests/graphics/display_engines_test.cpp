@@ -518,6 +518,12 @@ TEST_F(DisplayEngines, VesaRunsAcrossWindowsAndEdgesGiveThePixelsOfThePlainRules
          d.PutImage(576, 280, 639, 343, 64, image.data(), 0, 0, kWriteReplace);
          pen.pictureColorBase = 0;
        }},
+      {"solid columns across banks 1 and 2, and down to the last row",
+       [&](GraphicsDriver& d) {
+         d.VLine(300, 90, 230, 0xFF, 0x19, kWriteReplace);
+         d.VLine(0, 100, 104, 0xFF, 0x1A, kWriteReplace);
+         d.VLine(639, 700, 819, 0xFF, 0x1B, kWriteReplace);
+       }},
       {"whole rows across bank 2",
        [&](GraphicsDriver& d) {
          d.PutImage(0, 200, 63, 209, 64, image.data(), 0, 0, kWriteReplace);

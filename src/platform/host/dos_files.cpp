@@ -98,36 +98,63 @@ const DirectoryListing* ListDirectory(const std::string& directory) {
   return &listings.back();
 }
 
+// The entry of `listing` that equals `component` without regard to case (the first
+// in byte order); nullptr when there is none.
+const std::string* MatchInListing(const DirectoryListing& listing, const std::string& component) {
+  for (const std::string& name : listing.names) {
+    if (EqualsIgnoringCase(name, component)) return &name;
+  }
+  return nullptr;
+}
+
 // The entry of `directory` that `component` names: the exact name when it exists,
-// else the first entry in byte order that equals it without regard to case, else
-// the component unchanged (so that opening it reports the missing file).
+// else its match in the directory's listing, else the component unchanged (so
+// that opening it reports the missing file).
 std::string ResolveComponent(const std::string& directory, const std::string& component) {
-  const std::string dirForOpen = directory.empty() ? "." : directory;
-  std::string exact = directory + component;
-  if (component == "." || component == ".." || Exists(exact)) return component;
-  const DirectoryListing* listing = ListDirectory(dirForOpen);
+  if (component == "." || component == ".." || Exists(directory + component)) return component;
+  const DirectoryListing* listing = ListDirectory(directory.empty() ? "." : directory);
   if (listing == nullptr) return component;
-  for (const std::string& name : listing->names) {
-    if (EqualsIgnoringCase(name, component)) return name;
-  }
-  return component;
+  const std::string* match = MatchInListing(*listing, component);
+  return match != nullptr ? *match : component;
 }
 
-int OpenFlags(uint16_t mode) {
-  switch (mode & 3) {
-    case 1:
-      return O_WRONLY;
-    case 2:
-      return O_RDWR;
-    default:
-      return O_RDONLY;
+// A host path, and whether the directory listed for its last component showed no
+// entry of that name (the file is missing; the directory exists).
+struct HostName {
+  std::string path;
+  bool missing = false;
+};
+
+// The host name of a name of single separators whose directory exists as spelled
+// (so every directory on the way does): one look at the whole name, then one at
+// its directory, instead of one look for each component. False when the name is
+// not of that kind.
+bool ResolveFromExactDirectory(const std::string& name, HostName& host) {
+  if (name.find("//") != std::string::npos) return false;
+  const size_t slash = name.find_last_of('/');
+  const std::string last = slash == std::string::npos ? name : name.substr(slash + 1);
+  if (last.empty() || last == "." || last == "..") return false;
+  if (Exists(name)) {
+    host.path = name;
+    return true;
   }
+  const std::string directory = slash == std::string::npos ? "" : name.substr(0, slash + 1);
+  const DirectoryListing* listing = ListDirectory(directory.empty() ? "." : directory);
+  if (listing == nullptr) return false;
+  const std::string* match = MatchInListing(*listing, last);
+  host.path = directory + (match != nullptr ? *match : last);
+  host.missing = match == nullptr;
+  return true;
 }
 
-}  // namespace
-
-std::string HostPath(std::string_view dosName) {
-  std::string result;
+HostName ResolveHostName(std::string_view dosName) {
+  HostName host;
+  if (!dosName.empty()) {
+    std::string name(dosName);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    if (ResolveFromExactDirectory(name, host)) return host;
+  }
+  std::string& result = host.path;
   size_t pos = 0;
   if (!dosName.empty() && IsSeparator(dosName[0])) {
     result.push_back('/');
@@ -147,7 +174,24 @@ std::string HostPath(std::string_view dosName) {
         ++pos;
     }
   }
-  return result;
+  return host;
+}
+
+int OpenFlags(uint16_t mode) {
+  switch (mode & 3) {
+    case 1:
+      return O_WRONLY;
+    case 2:
+      return O_RDWR;
+    default:
+      return O_RDONLY;
+  }
+}
+
+}  // namespace
+
+std::string HostPath(std::string_view dosName) {
+  return ResolveHostName(dosName).path;
 }
 
 int16_t DosErrorFromErrno(int error) {
@@ -228,8 +272,10 @@ int16_t DosOpen(std::string_view name, uint16_t mode, int16_t* handle) {
     return DosErrorFromErrno(EACCES);
   }
   if ((mode & 3) == 3) return kDosInvalidAccessCode;
-  std::string path = HostPath(name);
-  if (path.empty()) return kDosFileNotFound;
+  const HostName host = ResolveHostName(name);
+  const std::string& path = host.path;
+  // Missing from the listing of a directory that exists: what the open would say.
+  if (path.empty() || host.missing) return kDosFileNotFound;
   // Only regular files (after following links) are files here: opening a FIFO
   // would wait for a writer, and a device such as /dev/zero never ends. The open
   // does not wait, so the check is made on what was opened, not on the name.
@@ -326,8 +372,9 @@ int16_t DosSeek(int16_t handle, int32_t offset, SeekOrigin origin, int32_t* posi
 
 int16_t DosGetAttributes(std::string_view name, uint16_t* attributes) {
   *attributes = 0;
-  std::string path = HostPath(name);
-  if (path.empty()) return kDosFileNotFound;
+  const HostName host = ResolveHostName(name);
+  const std::string& path = host.path;
+  if (path.empty() || host.missing) return kDosFileNotFound;
   struct stat st;
   if (stat(path.c_str(), &st) != 0) return ErrorForName(errno, path);
   uint16_t attr = S_ISDIR(st.st_mode) ? kAttrDirectory : kAttrArchive;

@@ -1,8 +1,6 @@
 #include "platform/host/runtime.h"
 
-#include <pthread.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <ucontext.h>
 #include <unistd.h>
 
@@ -24,8 +22,6 @@ namespace {
 
 ExitHook exitHook = nullptr;
 volatile sig_atomic_t inFaultHandler = 0;
-uintptr_t stackLow = 0;
-uintptr_t stackHigh = 0;
 constexpr size_t kAltStackSize = 64 * 1024;
 
 void WriteDecimal(char*& out, unsigned value) {
@@ -54,23 +50,28 @@ void WriteRuntimeLine() {
   ConsoleWriteRaw(line, static_cast<size_t>(out - line));
 }
 
-void RecordMainStack() {
-  pthread_attr_t attr;
-  if (pthread_getattr_np(pthread_self(), &attr) != 0) return;
-  void* addr = nullptr;
-  size_t size = 0;
-  if (pthread_attr_getstack(&attr, &addr, &size) == 0) {
-    stackLow = reinterpret_cast<uintptr_t>(addr);
-    stackHigh = stackLow + size;
-  }
-  pthread_attr_destroy(&attr);
+// A fault is a stack overflow when it lies within reach of the stack pointer of the
+// code it interrupted: the memory there is the stack, which grows on demand, so the
+// only fault there is at the end of the stack's room (a large frame is probed page
+// by page, hence the reach below). Nothing needs to be known about the stack
+// beforehand.
+bool IsStackOverflow(uintptr_t faultAddress, uintptr_t stackPointer) {
+  if (stackPointer == 0) return false;
+  constexpr uintptr_t kGuardReach = 1024 * 1024;
+  return faultAddress < stackPointer + 4096 && faultAddress + kGuardReach >= stackPointer;
 }
 
-bool IsStackOverflow(uintptr_t faultAddress) {
-  if (stackLow == 0) return false;
-  // The guard area lies just below the lowest stack page.
-  constexpr uintptr_t kGuardReach = 1024 * 1024;
-  return faultAddress < stackLow + 4096 && faultAddress + kGuardReach >= stackLow;
+uintptr_t InterruptedStackPointer(void* context) {
+#if defined(__x86_64__)
+  auto* uc = static_cast<ucontext_t*>(context);
+  return static_cast<uintptr_t>(uc->uc_mcontext.gregs[REG_RSP]);
+#elif defined(__aarch64__)
+  auto* uc = static_cast<ucontext_t*>(context);
+  return static_cast<uintptr_t>(uc->uc_mcontext.sp);
+#else
+  (void)context;
+  return 0;
+#endif
 }
 
 uintptr_t FaultingInstruction(void* context) {
@@ -92,7 +93,8 @@ void FaultHandler(int signal, siginfo_t* info, void* context) {
   int code = kErrorInvalidPointer;
   if (signal == SIGFPE) {
     code = kErrorDivideByZero;
-  } else if (signal == SIGSEGV && IsStackOverflow(reinterpret_cast<uintptr_t>(info->si_addr))) {
+  } else if (signal == SIGSEGV && IsStackOverflow(reinterpret_cast<uintptr_t>(info->si_addr),
+                                                  InterruptedStackPointer(context))) {
     code = kErrorStackOverflow;
   }
   uintptr_t pc = FaultingInstruction(context);
@@ -142,7 +144,6 @@ uint32_t CodeAddress(const void* address) {
 }
 
 void InstallFaultHandlers() {
-  RecordMainStack();
   static char* altStack = nullptr;
   if (altStack == nullptr) {
     altStack = static_cast<char*>(std::malloc(kAltStackSize));

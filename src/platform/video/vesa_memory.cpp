@@ -106,11 +106,29 @@ uint32_t VesaMemory::ReadBytes(uint16_t segment, uint16_t offset, uint8_t* targe
   return count;
 }
 
+void VesaMemory::FillColumn(uint16_t segment, uint16_t offset, uint8_t value, uint32_t count,
+                            uint32_t stride) {
+  const int w = WindowFor(segment, kVesaWindowWritable);
+  if (w < 0) return;
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint64_t at = Address(w, static_cast<uint16_t>(offset + i * stride));
+    if (at >= memory_.size()) break;  // this byte and the ones after it lie past the memory
+    memory_[at] = value;
+  }
+}
+
 void VesaMemory::WriteRows(uint16_t segment, uint16_t offset, const uint8_t* source,
                            uint32_t sourceStride, uint32_t width, uint32_t rows,
                            uint32_t rowStride) {
   const int w = WindowFor(segment, kVesaWindowWritable);
-  if (w < 0) return;
+  if (w < 0 || rows == 0) return;
+  if (Address(w, offset) + static_cast<uint64_t>(rows - 1) * rowStride + width <= memory_.size()) {
+    // Every row in memory: no row needs cutting.
+    uint8_t* out = memory_.data() + Address(w, offset);
+    for (uint32_t r = 0; r < rows; ++r, source += sourceStride, out += rowStride)
+      std::memcpy(out, source, width);
+    return;
+  }
   for (uint32_t r = 0; r < rows; ++r, source += sourceStride) {
     const auto at = static_cast<uint16_t>(offset + r * rowStride);
     const uint32_t inMemory = Reach(w, at, width);

@@ -47,6 +47,10 @@ class VesaMemory {
   uint32_t Fill(uint16_t segment, uint16_t offset, uint8_t value, uint32_t count);
   uint32_t WriteBytes(uint16_t segment, uint16_t offset, const uint8_t* source, uint32_t count);
   uint32_t ReadBytes(uint16_t segment, uint16_t offset, uint8_t* target, uint32_t count) const;
+  // `count` bytes `stride` apart from the offset set to `value`; every one of them
+  // must lie within the window.
+  void FillColumn(uint16_t segment, uint16_t offset, uint8_t value, uint32_t count,
+                  uint32_t stride);
   // Rows of `width` bytes, row r from source + r * sourceStride to offset + r *
   // rowStride; every row must end within the window.
   void WriteRows(uint16_t segment, uint16_t offset, const uint8_t* source, uint32_t sourceStride,

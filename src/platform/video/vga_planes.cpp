@@ -123,16 +123,49 @@ void VgaPlanes::WriteUnderMasks(uint16_t offset, const uint8_t* masks, uint32_t 
                                 uint8_t value) {
   count = std::min(count, kPlaneBytes - offset);
   if (count == 0) return;
-  // The registers other than the bit mask stay as they are for the whole run.
+  // The registers other than the bit mask stay as they are for the whole run, so
+  // the write mode and the function are settled once, outside the loop.
   const WritePlan plan = PlanWrite(value);
   written_ = true;
-  for (uint32_t i = 0; i < count; ++i) {
-    uint32_t& word = memory_[offset + i];
-    latches_ = word;
-    word = Apply(plan, word, latches_, masks[i]);
+  uint32_t* words = memory_.data() + offset;
+  // The latches end with the last byte as it was read, before its write.
+  const uint32_t lastRead = words[count - 1];
+  const auto run = [&](auto combine) {
+    for (uint32_t i = 0; i < count; ++i) {
+      const uint32_t latches = words[i];
+      const uint32_t fromData = static_cast<uint32_t>(masks[i] & plan.maskLimit) * kEveryPlane;
+      const uint32_t result = (combine(plan.data, latches) & fromData) | (latches & ~fromData);
+      words[i] = (latches & ~plan.enabled) | (result & plan.enabled);
+    }
+  };
+  if (plan.writeMode == 1) {
+    // The latches are the byte just read: every byte stays as it is.
+  } else if (plan.function == kAnd) {
+    run([](uint32_t d, uint32_t l) { return d & l; });
+  } else if (plan.function == kOr) {
+    run([](uint32_t d, uint32_t l) { return d | l; });
+  } else if (plan.function == kXor) {
+    run([](uint32_t d, uint32_t l) { return d ^ l; });
+  } else {
+    run([](uint32_t d, uint32_t) { return d; });
   }
+  latches_ = lastRead;
   graphicsIndex_ = kBitMask;
   graphics_[kBitMask] = masks[count - 1];
+}
+
+void VgaPlanes::MoveLatched(uint16_t from, uint16_t to, uint32_t count) {
+  count = std::min({count, kPlaneBytes - from, kPlaneBytes - to});
+  if (count == 0) return;
+  const uint32_t enabled = Expand(sequencer_[kSequencerMapMask]);
+  written_ = true;
+  // Ascending one word at a time, so that a move onto itself further up repeats
+  // what it has just written, as the byte by byte move does.
+  for (uint32_t i = 0; i < count; ++i) {
+    latches_ = memory_[from + i];
+    uint32_t& word = memory_[to + i];
+    word = (word & ~enabled) | (latches_ & enabled);
+  }
 }
 
 void VgaPlanes::SetPlaneByte(int plane, uint16_t offset, uint8_t value) {

@@ -83,6 +83,13 @@ class VgaPlanes {
   // mask register set to masks[i], the byte read, `value` written: what a glyph row
   // or a fill row of the 16-colour engine does byte by byte, in one call.
   void WriteUnderMasks(uint16_t offset, const uint8_t* masks, uint32_t count, uint8_t value);
+  // Write mode 1, where a write stores the latches whatever the CPU byte: a byte by
+  // byte move (each byte read, then written) is then a move of the planes' words.
+  bool CopiesLatches() const { return (graphics_[kGraphicsMode] & 0x03) == 1; }
+  // In write mode 1: for each of `count` bytes, upwards, the byte at from + i read and
+  // the byte at to + i written (cut at the end of the planes), as the CPU's string
+  // move does it.
+  void MoveLatched(uint16_t from, uint16_t to, uint32_t count);
 
   // Direct views (no registers involved), for the display and for tests: the byte of
   // a plane at an offset, and the four planes' bytes of every offset as words.

@@ -96,6 +96,20 @@ uint32_t ReadVideoBytes(uint16_t segment, uint16_t offset, uint8_t* target, uint
   return count;
 }
 
+uint32_t FillVideoColumn(uint16_t segment, uint16_t offset, uint8_t value, uint32_t count,
+                         uint32_t stride) {
+  if (count == 0) return 0;
+  if (stride != 0) count = std::min(count, (kSegmentBytes - 1 - offset) / stride + 1);
+  if (a.mode == VideoMode::kVesa256) {
+    a.vesa->FillColumn(segment, offset, value, count, stride);
+    a.pictureChanges++;
+    return count;
+  }
+  for (uint32_t i = 0; i < count; ++i)
+    WriteVideoByte(segment, static_cast<uint16_t>(offset + i * stride), value);
+  return count;
+}
+
 uint32_t WriteVideoRows(uint16_t segment, uint16_t offset, const uint8_t* source,
                         uint32_t sourceStride, uint32_t width, uint32_t rows, uint32_t rowStride) {
   // Rows that end within the segment: row r ends at offset + r * rowStride + width.
@@ -148,6 +162,11 @@ uint32_t WriteVideoBytesUnderMasks(uint16_t segment, uint16_t offset, const uint
 
 uint32_t MoveVideoBytes(uint16_t segment, uint16_t from, uint16_t to, uint32_t count) {
   count = std::min(CutToSegment(from, count), CutToSegment(to, count));
+  if (a.mode == VideoMode::kVga16 && segment == kVideoSegment && a.planes.CopiesLatches()) {
+    a.planes.MoveLatched(from, to, count);
+    if (count > 0) a.pictureChanges++;
+    return count;
+  }
   for (uint32_t i = 0; i < count; ++i) {
     const uint8_t value = ReadVideoByte(segment, static_cast<uint16_t>(from + i));
     WriteVideoByte(segment, static_cast<uint16_t>(to + i), value);

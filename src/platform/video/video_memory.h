@@ -35,6 +35,11 @@ void WriteVideoWord(uint16_t segment, uint16_t offset, uint16_t value);
 uint32_t FillVideoBytes(uint16_t segment, uint16_t offset, uint8_t value, uint32_t count);
 uint32_t WriteVideoBytes(uint16_t segment, uint16_t offset, const uint8_t* source, uint32_t count);
 uint32_t ReadVideoBytes(uint16_t segment, uint16_t offset, uint8_t* target, uint32_t count);
+// A column of one value in one call: `count` bytes `stride` apart from the offset,
+// each stored as WriteVideoByte would store it; only those within the segment.
+// Gives how many were stored.
+uint32_t FillVideoColumn(uint16_t segment, uint16_t offset, uint8_t value, uint32_t count,
+                         uint32_t stride);
 // Rows of an image in one call: row r of `width` bytes from source + r * sourceStride
 // moved to offset + r * rowStride, each as WriteVideoBytes would move it. Only the
 // rows that end within the segment are moved; gives how many rows that is.

@@ -20,6 +20,21 @@ TEST(HostPath, ResolvesEachComponentWithoutRegardToCase) {
   EXPECT_EQ(HostPath(dir.path() + "game//HULLSPEC.dat"), dir.path() + "Game/HullSpec.DAT");
   // A name that matches nothing stays as given, so that opening it fails.
   EXPECT_EQ(HostPath(dir.path() + "GAME/none.dat"), dir.path() + "Game/none.dat");
+  // The directory spelled as it exists: the whole name, or the last component alone,
+  // is looked up; a file in a directory's place, a trailing separator and a last
+  // "." go the long way and come out the same.
+  const struct {
+    std::string name, path;
+  } cases[] = {
+      {"Game/HullSpec.DAT", "Game/HullSpec.DAT"},
+      {"Game/hullspec.dat", "Game/HullSpec.DAT"},
+      {"Game/none.dat", "Game/none.dat"},
+      {"Game/hullspec.dat/x", "Game/HullSpec.DAT/x"},
+      {"game\\", "Game/"},
+      {"game/.", "Game/."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(HostPath(dir.path() + c.name), dir.path() + c.path) << c.name;
 }
 
 TEST(HostPath, ExactMatchWinsThenFirstInByteOrder) {

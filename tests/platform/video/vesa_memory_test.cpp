@@ -170,5 +170,21 @@ TEST(VesaMemory, WritingRowsEqualsWritingEachRow) {
   }
 }
 
+TEST(VesaMemory, FillingAColumnEqualsStoringEachByte) {
+  for (const MoveCase& c : kMoveCases) {
+    VesaMemory fast(c.size, LayoutOf(c)), plain(c.size, LayoutOf(c));
+    for (VesaMemory* m : {&fast, &plain}) {
+      m->SetWindowPosition(0, c.position);
+      m->SetWindowPosition(1, c.position);
+    }
+    // As far down the window as the column goes, 640 bytes apart.
+    const uint32_t count = std::min<uint32_t>(c.count, (65535u - c.offset) / 640 + 1);
+    fast.FillColumn(c.segment, c.offset, 0x5A, count, 640);
+    for (uint32_t i = 0; i < count; ++i)
+      plain.Write(c.segment, static_cast<uint16_t>(c.offset + 640 * i), 0x5A);
+    EXPECT_EQ(FirstDifference(fast, plain), "") << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace hullcat::platform

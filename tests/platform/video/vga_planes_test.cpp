@@ -205,5 +205,40 @@ TEST(VgaPlanes, ARunUnderMasksEqualsItsBytesOneByOne) {
   }
 }
 
+TEST(VgaPlanes, ALatchedMoveEqualsItsBytesOneByOne) {
+  // Write mode 1 under a partial map mask: apart, onto itself one byte further up
+  // (each byte then repeats the first), and to the end of the planes.
+  struct Move {
+    uint16_t from, to;
+    uint32_t count;
+  };
+  for (const Move move : {Move{100, 5000, 400}, Move{200, 201, 50}, Move{1000, 65500, 100}}) {
+    VgaPlanes fast, plain;
+    for (VgaPlanes* vga : {&fast, &plain}) {
+      std::mt19937 planes(7);
+      for (uint32_t i = 0; i < 65536; i += 1 + i / 4096)
+        LoadPlanes(*vga, static_cast<uint16_t>(i),
+                   {static_cast<uint8_t>(planes()), static_cast<uint8_t>(planes()),
+                    static_cast<uint8_t>(planes()), static_cast<uint8_t>(planes())});
+      SetGraphics(*vga, VgaPlanes::kGraphicsMode, 1);
+      vga->SelectSequencerRegister(VgaPlanes::kSequencerMapMask);
+      vga->WriteSequencerRegister(0x0D);
+    }
+    ASSERT_TRUE(fast.CopiesLatches());
+    fast.MoveLatched(move.from, move.to, move.count);
+    for (uint32_t i = 0; i < move.count && move.to + i < 65536; ++i) {
+      plain.Read(static_cast<uint16_t>(move.from + i));
+      plain.Write(static_cast<uint16_t>(move.to + i), 0);
+    }
+    const std::string what = "from " + std::to_string(move.from) + " to " + std::to_string(move.to);
+    for (uint32_t at = 0; at < 65536; ++at)
+      ASSERT_EQ(PlaneBytes(fast, static_cast<uint16_t>(at)),
+                PlaneBytes(plain, static_cast<uint16_t>(at)))
+          << what << ", byte " << at;
+    for (int p = 0; p < 4; ++p)
+      EXPECT_EQ(fast.Latch(p), plain.Latch(p)) << what;
+  }
+}
+
 }  // namespace
 }  // namespace hullcat::platform
