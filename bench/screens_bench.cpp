@@ -73,7 +73,6 @@ class Screens {
   ~Screens() {
     while (ui.topWindow != nullptr)
       CloseWindow(0);
-    ForgetShipListWindow();
     ForgetMainWindow();
     DoneGraphics();
     platform::VbeConfiguration() = {};
@@ -142,7 +141,6 @@ void OpenShipListScreen(benchmark::State& state) {
     state.PauseTiming();
     listed = ships.shipListCount;
     CloseWindow(0);
-    ForgetShipListWindow();
     state.ResumeTiming();
   }
   state.counters["hulls"] = listed;

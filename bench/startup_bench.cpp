@@ -25,6 +25,7 @@
 #include "program_data.h"
 #include "shell/hook_setup.h"
 #include "shell/main_window.h"
+#include "ui/ui_state.h"
 #include "ui/window_stack.h"
 #include "util/program_settings.h"
 
@@ -112,7 +113,7 @@ void FirstMainScreen(benchmark::State& state) {
   std::vector<uint32_t> frame(platform::kScreenPixels);
   for (auto _ : state) {
     platform::VbeConfiguration() = {};
-    optWindows = optForce256 = optVga16 = false;
+    settings.optWindows = settings.optForce256 = settings.optVga16 = false;
     InitGraphics(false, 0);
     ResetClip();
     BuildMainWindow();
@@ -120,7 +121,7 @@ void FirstMainScreen(benchmark::State& state) {
     converter.Convert(frame.data());
     benchmark::DoNotOptimize(frame.data());
     state.PauseTiming();
-    while (topWindow != nullptr)
+    while (ui.topWindow != nullptr)
       CloseWindow(0);
     ForgetMainWindow();
     DoneGraphics();

@@ -69,14 +69,15 @@ void DrawNibbleRows(int x, const RowSpan& span, const PictureLayout& layout, uin
         const uint8_t pair = row[column / 2];
         pixels[px - left] = (column & 1) == 0 ? (pair & 0x0F) : (pair >> 4);
       }
-      activeDriver->PutImage(left, screenY, last, screenY, kMaxImageRowPixels, pixels, -1, 0,
-                             kWriteReplace);
+      drawing.activeDriver->PutImage(left, screenY, last, screenY, kMaxImageRowPixels, pixels, -1,
+                                     0, kWriteReplace);
     }
     for (; px <= right; ++px) {
       int column = px - x;
       uint8_t pair = row[column / 2];
       uint8_t nibble = (column & 1) == 0 ? (pair & 0x0F) : (pair >> 4);
-      activeDriver->PutPixel(px, screenY, static_cast<uint8_t>(nibble + colorBase), kWriteReplace);
+      drawing.activeDriver->PutPixel(px, screenY, static_cast<uint8_t>(nibble + colorBase),
+                                     kWriteReplace);
     }
   }
 }

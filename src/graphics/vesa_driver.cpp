@@ -340,7 +340,7 @@ void VesaDriver::VLine(int x, int y1, int y2, uint8_t pattern, uint8_t color, ui
       const uint16_t offset = cursor.Offset();
       const auto inWindow = static_cast<int>((cursor.LeftInWindow() - 1) / kBytesPerRow + 1);
       const int rows = std::min(inWindow, y2 - y + 1);
-      platform::FillVideoColumn(windowSegment, offset, color, static_cast<uint32_t>(rows),
+      platform::FillVideoColumn(vesa.windowSegment, offset, color, static_cast<uint32_t>(rows),
                                 kBytesPerRow);
       cursor.Advance(static_cast<uint32_t>(rows - 1) * kBytesPerRow);
       y += rows;

@@ -80,7 +80,7 @@ char ReadLine(Stream& stream, std::string& line, LineReader& reader, char termin
     if (c == kLineFeed) return kLineFeed;
     if (c == terminator) return terminator;
     if (c == kCarriageReturn) continue;
-    ioStatus = kIoEndOfFile;  // the end-of-file mark
+    io.ioStatus = kIoEndOfFile;  // the end-of-file mark
     return 0;
   }
 }
