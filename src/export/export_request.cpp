@@ -14,7 +14,7 @@ std::optional<ExportFormat> ExportFormatFromName(std::string_view name) {
 }
 
 const std::vector<std::string>& CsvTableNames() {
-  static const std::vector<std::string> kNames = {"hulls", "races",     "engines",
+  static const std::vector<std::string> kNames = {"hulls", "races",     "functions", "engines",
                                                   "beams", "torpedoes", "host"};
   return kNames;
 }

@@ -14,7 +14,8 @@ table { border-collapse: collapse; }
 th, td { border: 1px solid var(--line); padding: 0.2em 0.45em; vertical-align: top; }
 thead th { background: var(--head); color: #fff; text-align: left; position: sticky; top: 0; }
 tbody tr:nth-child(even) { background: var(--band); }
-td { white-space: pre-line; }
+td { white-space: pre; }
+table.record td { white-space: pre-line; }
 td.integer { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
 td.picture { padding: 2px; }
 td.picture img { display: block; width: 64px; height: auto; image-rendering: pixelated; }
@@ -39,7 +40,7 @@ th[aria-sort="descending"] button::after { content: " \25BC"; }
     grid-template-columns: minmax(7em, 40%) 1fr; gap: 0.5em; text-align: left; }
   table.sortable td::before { content: attr(data-label); font-weight: 600; white-space: normal; }
   table.sortable td:empty { display: none; }
-  table.sortable td.integer { white-space: normal; }
+  table.sortable td, table.sortable td.integer { white-space: pre-line; }
 }
 )css";
 

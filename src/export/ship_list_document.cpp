@@ -1,38 +1,46 @@
 #include "export/ship_list_document.h"
 
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "config/host_stores.h"
+#include "export/function_table.h"
 #include "export/hull_picture_png.h"
+#include "io/fatal_error.h"
 #include "shiplist/ship_list.h"
 #include "shiplist/shiplist_state.h"
+#include "shipview/ship_details.h"
 #include "util/strings.h"
 
 namespace hullcat::exporting {
 
 namespace {
 
-// The hull record's figures, in the order of the hull table.
-struct HullFieldColumn {
+// The hull table's figures: each the panel's own (ComposeShipDetails), in the order
+// of the table.
+struct FigureColumn {
   const char* name;
   const char* title;
-  int offset;
+  int32_t (*value)(const ShipDetails&);
 };
-constexpr HullFieldColumn kHullFieldColumns[] = {
-    {"picture", "Picture", kHullPictureNumber},
-    {"mass", "Mass", kHullMass},
-    {"tech", "Tech", kHullTech},
-    {"crew", "Crew", kHullCrew},
-    {"cargo", "Cargo", kHullCargo},
-    {"fuel", "Fuel", kHullFuel},
-    {"engines", "Engines", kHullEngines},
-    {"beams", "Beams", kHullBeams},
-    {"launchers", "Torpedo launchers", kHullTorpedoLaunchers},
-    {"bays", "Fighter bays", kHullFighterBays},
-    {"money", "Money", kHullMoney},
-    {"tritanium", "Tritanium", kHullTritanium},
-    {"duranium", "Duranium", kHullDuranium},
-    {"molybdenum", "Molybdenum", kHullMolybdenum},
+constexpr FigureColumn kFigureColumns[] = {
+    {"mass", "Mass", [](const ShipDetails& d) { return d.mass.value; }},
+    {"tech", "Tech", [](const ShipDetails& d) { return d.tech.value; }},
+    {"crew", "Crew", [](const ShipDetails& d) { return d.crew.value; }},
+    {"cargo", "Cargo", [](const ShipDetails& d) { return d.cargo.value; }},
+    {"fuel", "Fuel", [](const ShipDetails& d) { return d.fuel.value; }},
+    {"engines", "Engines", [](const ShipDetails& d) { return d.engines.value; }},
+    {"beams", "Beams", [](const ShipDetails& d) { return int32_t{d.beams}; }},
+    {"launchers", "Torpedo launchers",
+     [](const ShipDetails& d) { return int32_t{d.torpedoLaunchers}; }},
+    {"bays", "Fighter bays", [](const ShipDetails& d) { return int32_t{d.fighterBays}; }},
+    {"money", "Money", [](const ShipDetails& d) { return d.money.value; }},
+    {"tritanium", "Tritanium", [](const ShipDetails& d) { return d.tritanium.value; }},
+    {"duranium", "Duranium", [](const ShipDetails& d) { return d.duranium.value; }},
+    {"molybdenum", "Molybdenum", [](const ShipDetails& d) { return d.molybdenum.value; }},
+    {"hull_class", "Class", [](const ShipDetails& d) { return int32_t{d.hullClass}; }},
 };
 
 std::string PlayerText(int player) {
@@ -56,6 +64,34 @@ std::string JoinedNumbers(const std::vector<int>& numbers) {
   return text;
 }
 
+Cell Lines(const std::vector<std::string>& lines) {
+  if (lines.empty()) return Cell::Empty();
+  std::string text;
+  for (const std::string& line : lines) {
+    if (!text.empty()) text += '\n';
+    text += line;
+  }
+  return Cell::Text(text);
+}
+
+// The panel's weapons, mine hit, fuel burn and priority points (empty where the
+// panel shows none) and its function lines, all of them.
+void AppendPanelFigures(const ShipDetails& d, std::vector<Cell>& row) {
+  row.push_back(Cell::Text(d.weapons));
+  row.push_back(Cell::Integer(d.mineHit.value));
+  for (int32_t burn : {int32_t{d.fuelPerTurn}, int32_t{d.fuelPerFight}})
+    row.push_back(d.showFuelBurn ? Cell::Integer(burn) : Cell::Empty());
+  for (const PanelFigure* points : {&d.pbpBuild, &d.pbpKill, &d.pbpScrap})
+    row.push_back(d.showPriorityPoints ? Cell::Integer(points->value) : Cell::Empty());
+  // Without room for the list the panel shows no function; the export must not be
+  // written without them.
+  if (d.functions.leftOut) FatalError("Out of memory");
+  std::vector<std::string> lines;
+  for (const FunctionLine& line : d.functions.lines)
+    lines.push_back(line.text);
+  row.push_back(Lines(lines));
+}
+
 Table HullTable(bool withPictures) {
   Table table;
   table.name = "hulls";
@@ -63,11 +99,21 @@ Table HullTable(bool withPictures) {
   table.columns = {{"image", "", CellKind::kPicture, kInPage},
                    {"id", "Id", CellKind::kInteger},
                    {"name", "Name", CellKind::kText},
-                   {"short_name", "Short name", CellKind::kText}};
-  for (const HullFieldColumn& field : kHullFieldColumns)
-    table.columns.push_back({field.name, field.title, CellKind::kInteger});
-  table.columns.push_back({"hull_class", "Class", CellKind::kInteger});
-  table.columns.push_back({"races", "Races", CellKind::kText, kInPage});
+                   {"short_name", "Short name", CellKind::kText},
+                   {"picture", "Picture", CellKind::kInteger}};
+  for (const FigureColumn& figure : kFigureColumns)
+    table.columns.push_back({figure.name, figure.title, CellKind::kInteger});
+  for (const Column& column :
+       std::initializer_list<Column>{{"weapons", "Weapons", CellKind::kText},
+                                     {"mine_hit_percent", "Mine hit %", CellKind::kInteger},
+                                     {"fuel_per_turn", "Fuel kt/turn", CellKind::kInteger},
+                                     {"fuel_per_fight", "Fuel kt/fight", CellKind::kInteger},
+                                     {"pbp_build", "PBP build", CellKind::kInteger},
+                                     {"pbp_kill", "PBP kill", CellKind::kInteger},
+                                     {"pbp_scrap", "PBP scrap", CellKind::kInteger},
+                                     {"functions", "Functions", CellKind::kText},
+                                     {"races", "Races", CellKind::kText, kInPage}})
+    table.columns.push_back(column);
   for (int p = 1; p <= kPlayerCount; ++p) {
     const std::string player = "player_" + PlayerText(p);
     table.columns.push_back({player + "_can_build", "Player " + PlayerText(p) + " can build",
@@ -82,18 +128,20 @@ Table HullTable(bool withPictures) {
 
   for (int hull = 1; hull <= ships.hullCount; ++hull) {
     const HullSpec& h = ships.hullSpecs[hull];
+    const ShipDetails details = ComposeShipDetails(DescribeHull(hull));
     std::vector<Cell> row = {
-        withPictures ? Cell::Picture(HullPicturePng(h.Field(kHullPictureResource))) : Cell::Empty(),
-        Cell::Integer(hull), Cell::Text(h.Name()), Cell::Text(HullShortName(hull))};
-    for (const HullFieldColumn& field : kHullFieldColumns)
-      row.push_back(Cell::Integer(h.Field(field.offset)));
-    row.push_back(Cell::Integer(ships.hullClass[hull]));
+        withPictures ? Cell::Picture(HullPicturePng(details.pictureResource)) : Cell::Empty(),
+        Cell::Integer(hull), Cell::Text(details.name), Cell::Text(details.shortName),
+        Cell::Integer(h.Field(kHullPictureNumber))};
+    for (const FigureColumn& figure : kFigureColumns)
+      row.push_back(Cell::Integer(figure.value(details)));
+    AppendPanelFigures(details, row);
     std::string races;
     std::vector<std::string> tags;
     std::vector<Cell> playerCells;
     for (int p = 1; p <= kPlayerCount; ++p) {
       const std::vector<int> slots = SlotsOf(p, hull);
-      playerCells.push_back(Cell::Boolean(!slots.empty()));
+      playerCells.push_back(Cell::Boolean(details.races[p - 1].canBuild));
       playerCells.push_back(slots.empty() ? Cell::Empty() : Cell::Text(JoinedNumbers(slots)));
       if (slots.empty()) continue;
       tags.push_back(PlayerText(p));
@@ -154,6 +202,28 @@ Table ComponentTable(const char* name, const char* title, int kind, int count) {
   return table;
 }
 
+// The options of a PHost configuration that the figures follow (the mine hit, the
+// fuel burn, the priority points, the experience levels of the functions, the
+// truehull rows); empty without a PHost configuration.
+// Each by its name (the column's) and as a configuration file spells it (the page's).
+struct FigureOption {
+  const char* name;
+  const char* spelled;
+};
+constexpr FigureOption kFigureOptions[] = {
+    {"minehitdamagefor100kt", "MineHitDamageFor100KT"},
+    {"fuelusageperturnfor100kt", "FuelUsagePerTurnFor100KT"},
+    {"fuelusageperfightfor100kt", "FuelUsagePerFightFor100KT"},
+    {"pbpcostper100kt", "PBPCostPer100KT"},
+    {"pbpminimumcost", "PBPMinimumCost"},
+    {"palaggressorpointsper10kt", "PALAggressorPointsPer10KT"},
+    {"palaggressorkillpointsper10kt", "PALAggressorKillPointsPer10KT"},
+    {"palcombataggressor", "PALCombatAggressor"},
+    {"palrecyclingper10kt", "PALRecyclingPer10KT"},
+    {"numexperiencelevels", "NumExperienceLevels"},
+    {"maptruehullbyplayerrace", "MapTruehullByPlayerRace"},
+};
+
 const char* HostTypeName() {
   switch (ships.hostType) {
     case kHostSRace:
@@ -170,8 +240,22 @@ Table HostTable(const std::string& program) {
   table.name = "host";
   table.title = "Host settings";
   table.single = true;
-  table.columns = {{"program", "Program", CellKind::kText}, {"host_type", "Host", CellKind::kText}};
-  table.rows.push_back({Cell::Text(program), Cell::Text(HostTypeName())});
+  table.columns = {{"program", "Program", CellKind::kText},
+                   {"host_type", "Host", CellKind::kText},
+                   {"phost_configuration", "PHost configuration", CellKind::kBoolean},
+                   {"shows_fuel_burn", "Fuel burn shown", CellKind::kBoolean},
+                   {"shows_priority_points", "Priority points shown", CellKind::kBoolean},
+                   {"buildqueue", "BuildQueue", CellKind::kText}};
+  table.rows.push_back(
+      {Cell::Text(program), Cell::Text(HostTypeName()), Cell::Boolean(PHostConfigPresent()),
+       Cell::Boolean(HasFuelUsagePerTurnOrFight()), Cell::Boolean(UsesPbpBuildQueue())});
+  const auto queue = OptionText("buildqueue");
+  table.rows.back().push_back(queue ? Cell::Text(*queue) : Cell::Empty());
+  for (const FigureOption& option : kFigureOptions) {
+    table.columns.push_back({option.name, option.spelled, CellKind::kInteger});
+    const auto value = PHostConfigPresent() ? OptionValue(option.name) : std::nullopt;
+    table.rows.back().push_back(value ? Cell::Integer(*value) : Cell::Empty());
+  }
   return table;
 }
 
@@ -184,6 +268,7 @@ Document ComposeShipListDocument(const std::string& program, bool withPictures) 
   document.formatVersion = 1;
   document.tables.push_back(HullTable(withPictures));
   document.tables.push_back(RaceTable());
+  document.tables.push_back(FunctionTable());
   document.tables.push_back(ComponentTable("engines", "Engines", kComponentEngine, kEngineCount));
   document.tables.push_back(ComponentTable("beams", "Beam weapons", kComponentBeam, kBeamCount));
   document.tables.push_back(

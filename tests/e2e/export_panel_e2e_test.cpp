@@ -4,7 +4,9 @@
 // holds, so that the two cannot drift apart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,7 @@ const std::string kSourceDir = HULLCAT_SOURCE_DIR;
 const char* const kLabels[] = {
     "Mass:",       "Engines:",  "Tech:",    "Crew:",      "Cargo:", "Fuel:",      "Weapons:",
     "Short Name:", "Mine Hit:", "Hull ID:", "Fuel burn:", "Money:", "Tritanium:", "Duranium:",
-    "Molybdenum:", "Build:",    "Kill:",    "Scrap:",     "Races:"};
+    "Molybdenum:", "Build:",    "Kill:",    "Scrap:",     "Races:", "Resources:", "PBPs:"};
 
 constexpr size_t kRaceCount = 11;
 
@@ -37,6 +39,7 @@ bool IsLabel(const std::string& text) {
 struct PanelDraw {
   std::string name;
   std::map<std::string, std::string> values;
+  std::vector<std::string> functionLines;
   std::vector<std::pair<std::string, bool>> races;
 };
 
@@ -55,9 +58,13 @@ std::vector<PanelDraw> PanelDraws(const std::vector<TracedText>& trace,
   std::vector<PanelDraw> draws;
   if (nameAt == nullptr || labels.count("Races:") == 0) return draws;
   const TracedText racesLabel = labels["Races:"];
+  // Function lines start at the left of the weapons' label, below the hull id.
+  const TracedText weaponsLabel = labels["Weapons:"];
+  const TracedText hullIdLabel = labels["Hull ID:"];
+  const TracedText moneyLabel = labels["Money:"];
   for (const TracedText& t : trace) {
     if (t.x == nameAt->x && t.y == nameAt->y) {
-      draws.push_back({t.text, {}, {}});
+      draws.push_back({t.text, {}, {}, {}});
       continue;
     }
     if (draws.empty() || IsLabel(t.text)) continue;
@@ -68,6 +75,10 @@ std::vector<PanelDraw> PanelDraws(const std::vector<TracedText>& trace,
     if (t.y > racesLabel.y) {
       if (t.x >= racesLabel.x && draw.races.size() < kRaceCount)
         draw.races.push_back({t.text, t.color != 0});
+      continue;
+    }
+    if (t.x == weaponsLabel.x && t.y > hullIdLabel.y && t.y < moneyLabel.y) {
+      draw.functionLines.push_back(t.text);
       continue;
     }
     const TracedText* owner = nullptr;
@@ -174,6 +185,40 @@ void ComparePanelsWithExport(bool phost) {
       EXPECT_EQ(Number(panel.values.at(f.label)), hull.at(f.column)) << what << " " << f.label;
     }
     EXPECT_EQ(panel.values.at("Short Name:"), hull.at("short_name")) << what;
+    EXPECT_EQ(panel.values.at("Weapons:"), hull.at("weapons")) << what;
+    EXPECT_EQ(Number(panel.values.at("Mine Hit:")), hull.at("mine_hit_percent")) << what;
+
+    // The fuel burn and the priority points are exported where the panel shows them.
+    const auto burnAt = panel.values.find("Fuel burn:");
+    const std::string burn = burnAt == panel.values.end() ? "" : burnAt->second;
+    EXPECT_EQ(burn.empty(), hull.at("fuel_per_turn").empty()) << what << " " << burn;
+    if (!burn.empty()) {
+      EXPECT_EQ(Number(burn), hull.at("fuel_per_turn")) << what;
+      EXPECT_EQ(Number(burn.substr(burn.find(", "))), hull.at("fuel_per_fight")) << what;
+    }
+    for (const Figure& f : {Figure{"Build:", "pbp_build"}, Figure{"Kill:", "pbp_kill"},
+                            Figure{"Scrap:", "pbp_scrap"}}) {
+      const bool shown = panel.values.count(f.label) == 1;
+      EXPECT_EQ(shown, !hull.at(f.column).empty()) << what << " " << f.label;
+      if (shown) {
+        EXPECT_EQ(Number(panel.values.at(f.label)), hull.at(f.column)) << what;
+      }
+    }
+
+    // The panel shows the function lines as the export words them: all of them, or
+    // when they do not fit the first ones and a count of the rest.
+    std::vector<std::string> exported;
+    std::istringstream lines(hull.at("functions"));
+    for (std::string line; std::getline(lines, line);)
+      exported.push_back(line);
+    std::vector<std::string> shown = panel.functionLines;
+    if (!shown.empty() && shown.back().rfind("... (+", 0) == 0) {
+      const size_t rest = std::stoul(Number(shown.back()));
+      shown.pop_back();
+      EXPECT_EQ(shown.size() + rest, exported.size()) << what;
+      exported.resize(std::min(exported.size(), shown.size()));
+    }
+    EXPECT_EQ(shown, exported) << what;
     ASSERT_EQ(panel.races.size(), 11u) << what;
     for (int p = 1; p <= 11; ++p) {
       EXPECT_EQ(panel.races[p - 1].first, run.races[p - 1].at("adjective")) << what;

@@ -111,7 +111,8 @@ TEST(CommandLine, WrongLongOptionsGiveOneLine) {
            {{"--table=hulls"}, "--table needs --export=csv (see hullcat --help)"},
            {{"--export=json", "--table=hulls"}, "--table needs --export=csv (see hullcat --help)"},
            {{"--export=csv", "--table=ships"},
-            "unknown table 'ships'; use hulls, races, engines, beams, torpedoes or host"},
+            "unknown table 'ships'; use hulls, races, functions, engines, beams, torpedoes or "
+            "host"},
            {{"--export=csv", "--output="}, "--output needs a file name (see hullcat --help)"},
            {{"--colour"}, "unrecognized option '--colour' (see hullcat --help)"},
            {{"--help=me"}, "option '--help' takes no value (see hullcat --help)"},
