@@ -47,10 +47,10 @@ FunctionRowTexts DescribeFunctionRow(const FunctionEntry& entry, uint16_t player
   return row;
 }
 
-FunctionListBox::FunctionListBox(int x1, int y1, int x2, int y2, const FunctionEntry* list,
-                                 int entryCount, uint16_t players, uint16_t levels,
-                                 int16_t damagePercent)
-    : ListBox(x1, y1, x2, y2, 0),
+FunctionListBox::FunctionListBox(int x1, int y1, int x2, int y2, int16_t listId,
+                                 const FunctionEntry* list, int entryCount, uint16_t players,
+                                 uint16_t levels, int16_t damagePercent)
+    : ListBox(x1, y1, x2, y2, listId),
       entries(list),
       playerMask(players),
       levelMask(levels),

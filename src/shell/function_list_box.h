@@ -33,8 +33,8 @@ FunctionRowTexts DescribeFunctionRow(const FunctionEntry& entry, uint16_t player
 class FunctionListBox : public ListBox {
  public:
   // Over `count` entries (the caller's, kept while the list lives), 8 rows.
-  FunctionListBox(int x1, int y1, int x2, int y2, const FunctionEntry* entries, int count,
-                  uint16_t playerMask, uint16_t levelMask, int16_t damage);
+  FunctionListBox(int x1, int y1, int x2, int y2, int16_t id, const FunctionEntry* entries,
+                  int count, uint16_t playerMask, uint16_t levelMask, int16_t damage);
 
   void DrawRows(int firstRow, int lastRow) override;
 

@@ -1,12 +1,14 @@
 #include "shell/main_loop.h"
 
+#include <span>
+
 #include "shell/browse_state.h"
 #include "shell/main_window.h"
 #include "shell/ship_list_window.h"
 #include "shell/shown_hull.h"
 #include "shiplist/ship_list.h"
 #include "shiplist/shiplist_state.h"
-#include "shiplist/sorted_ship_list.h"
+#include "shiplist/sort_modes.h"
 #include "ui/dialogs/message_box.h"
 #include "ui/event_queue.h"
 #include "ui/get_event.h"
@@ -34,11 +36,11 @@ bool HandleKey(int16_t key) {
       break;
     case kbCtrlDown:
     case kbAltDown:
-      PostCommand(static_cast<int16_t>(NextSortMode(shell.sortMode)), 0);
+      PostCommand(SortButtonId(NextSortMode(shell.sortMode)), 0);
       break;
     case kbCtrlUp:
     case kbAltUp:
-      PostCommand(static_cast<int16_t>(PreviousSortMode(shell.sortMode)), 0);
+      PostCommand(SortButtonId(PreviousSortMode(shell.sortMode)), 0);
       break;
     default:
       break;
@@ -61,11 +63,19 @@ void OpenPictureList() {
 }  // namespace
 
 int NextSortMode(int mode) {
-  return mode >= kSortByOther ? kSortByName : mode + 1;
+  const std::span<const SortModeRow> modes = SortModes();
+  for (size_t i = 0; i + 1 < modes.size(); ++i) {
+    if (modes[i].mode == mode) return modes[i + 1].mode;
+  }
+  return modes.front().mode;
 }
 
 int PreviousSortMode(int mode) {
-  return mode <= kSortByName ? kSortByOther : mode - 1;
+  const std::span<const SortModeRow> modes = SortModes();
+  for (size_t i = 1; i < modes.size(); ++i) {
+    if (modes[i].mode == mode) return modes[i - 1].mode;
+  }
+  return modes.back().mode;
 }
 
 int PictureClickRace(int hull) {
@@ -91,22 +101,23 @@ void RunMainLoop() {
       if (HandleKey(event.code)) return;
       continue;
     }
+    if (const int mode = SortModeOfCommand(event.code); mode != 0) {
+      SetSortMode(mode);
+      if (FindSortMode(mode)->choosesField) ChooseOtherSortField();
+      continue;
+    }
     switch (event.code) {
       case cmHelp:
         OpenManual();
         break;
-      case kSortByName:
-      case kSortByHullId:
-      case kSortByType:
-      case kSortByOther:
-        SetSortMode(event.code);
-        if (event.code == kSortByOther) ChooseOtherSortField();
-        break;
       case cmOk:
-      case cmListChosen:
         RunShipListLoop(0);
         break;
-      case kPictureAreaId:
+      case cmListChosen:
+        // A double click in the race list; the popup chooser's list chooses too.
+        if (event.arg == CommandId(MainCommand::kRaceList)) RunShipListLoop(0);
+        break;
+      case CommandId(MainCommand::kPictureArea):
         OpenPictureList();
         break;
       case cmCancel:

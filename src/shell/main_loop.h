@@ -6,7 +6,9 @@
 
 namespace hullcat {
 
-// The sort mode after and before `mode`, going round from 4 to 1 and back.
+// The sort mode after and before `mode` in the order of the sort buttons, going round
+// from the last to the first and back (sort_modes.h); for a number that names no
+// sort mode, the first and the last.
 int NextSortMode(int mode);
 int PreviousSortMode(int mode);
 
@@ -18,8 +20,8 @@ int PictureClickRace(int hull);
 // The information box (Alt-I).
 void ShowInformation();
 
-// The "Other..." menu of the hull fields the fourth sort mode can sort by; a choice
-// becomes shell.otherSortField, cancelling keeps it.
+// The "Other..." menu of the hull fields the "Other..." sort mode can sort by; a
+// choice becomes shell.otherSortField, cancelling keeps it.
 void ChooseOtherSortField();
 
 // Runs until the user leaves the main screen.

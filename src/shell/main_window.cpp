@@ -9,6 +9,7 @@
 #include "shell/shown_hull.h"
 #include "shiplist/ship_list.h"
 #include "shiplist/shiplist_state.h"
+#include "shiplist/sort_modes.h"
 #include "ui/event.h"
 #include "ui/ui_state.h"
 #include "ui/widgets/button.h"
@@ -26,19 +27,6 @@ enum Align : uint8_t { kLeft = 0, kCentre = 1, kRight = 2 };
 
 constexpr int kPictureX = 31, kPictureY = 261;
 
-struct SortButton {
-  int16_t id;
-  int y;
-  const char* label;
-  char hotKey;
-};
-
-constexpr SortButton kSortButtons[] = {
-    {kSortByName, 145, "N - Name", 'N'},
-    {kSortByHullId, 175, "I - Hull Id", 'I'},
-    {kSortByType, 205, "T - Type", 'T'},
-    {kSortByOther, 235, "L - Other...", 'L'},
-};
 constexpr int kSortButtonX = 400, kSortButtonWidth = 160, kButtonHeight = 25;
 
 Button* MakeButton(int16_t id, int x, int y, int width, int height, const char* label,
@@ -99,17 +87,19 @@ void BuildMainWindow() {
                             "Exit Hullcat"));
   shell.sortGroup = new ButtonGroup(0, 0, 0, 0, 0);
   if (shell.sortGroup != nullptr) {
-    for (const SortButton& b : kSortButtons) {
-      Insert(shell.sortGroup, MakeButton(b.id, kSortButtonX, b.y, kSortButtonWidth, kButtonHeight,
-                                         b.label, bfLeftLabel, b.hotKey, nullptr));
+    for (const SortModeRow& row : SortModes()) {
+      Insert(shell.sortGroup,
+             MakeButton(SortButtonId(row.mode), kSortButtonX, row.buttonY, kSortButtonWidth,
+                        kButtonHeight, row.label, bfLeftLabel, row.hotKey, nullptr));
     }
     Insert(window, shell.sortGroup);
   }
   SetSortMode(kSortByName);
-  shell.raceList = new RaceList(16, 50, 316, 242, kRaceListId);
+  shell.raceList = new RaceList(16, 50, 316, 242, CommandId(MainCommand::kRaceList));
   Insert(window, shell.raceList);
   if (shell.raceList != nullptr) MakeCurrent(shell.raceList, window);
-  Insert(window, MakeButton(kPictureAreaId, 30, 260, 106, 94, "", bfInvisible, 0, nullptr));
+  Insert(window, MakeButton(CommandId(MainCommand::kPictureArea), 30, 260, 106, 94, "", bfInvisible,
+                            0, nullptr));
   Insert(window,
          MakeButton(cmHelp, 530, 440, 95, kButtonHeight, "H - Help", bfHelpButton, 'H', nullptr));
   OpenWindow(window, true);
@@ -125,10 +115,23 @@ void SetChosenRaceItem(int item) {
   shell.raceList->AdjustTop();
 }
 
+int16_t SortButtonId(int mode) {
+  return static_cast<int16_t>(CommandId(MainCommand::kFirstSortButton) - 1 + mode);
+}
+
+int SortModeOfCommand(int16_t command) {
+  if (command < CommandId(MainCommand::kFirstSortButton) ||
+      command > CommandId(MainCommand::kLastSortButton)) {
+    return 0;
+  }
+  const int mode = command - CommandId(MainCommand::kFirstSortButton) + 1;
+  return FindSortMode(mode) != nullptr ? mode : 0;
+}
+
 void SetSortMode(int mode) {
   if (shell.sortGroup != nullptr) {
-    shell.sortGroup->SetValue(static_cast<int16_t>(mode));
-    shell.sortMode = shell.sortGroup->value;
+    shell.sortGroup->SetValue(SortButtonId(mode));
+    shell.sortMode = SortModeOfCommand(shell.sortGroup->value);
   } else {
     shell.sortMode = mode;
   }

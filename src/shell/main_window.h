@@ -10,14 +10,26 @@
 #include "shell/race_list.h"
 #include "shiplist/sorted_ship_list.h"
 #include "ui/button_group.h"
+#include "ui/command_ranges.h"
 #include "ui/window.h"
 
 namespace hullcat {
 
-// View ids of the main screen besides the framework's commands.
-constexpr int16_t kPictureAreaId = 100;
-constexpr int16_t kRaceListId = 1000;
-constexpr int16_t kOtherSortButtonId = kSortByOther;
+// The main screen's view ids and commands besides the framework's (cmOk, cmCancel,
+// cmHelp), in the main screen's range (ui/command_ranges.h).
+enum class MainCommand : int16_t {
+  kFirstSortButton = 101,  // the button of sort mode m is kFirstSortButton - 1 + m
+  kLastSortButton = 149,
+  kPictureArea = 150,  // the click area over the hull picture
+  kRaceList = 151,
+};
+static_assert(InCommandRange(MainCommand::kFirstSortButton, CommandRange::kMainScreen) &&
+              InCommandRange(MainCommand::kRaceList, CommandRange::kMainScreen));
+
+// The sort button of a sort mode (sort_modes.h), and the other way round: the sort
+// mode whose button sends `command`, 0 for a command of none.
+int16_t SortButtonId(int mode);
+int SortModeOfCommand(int16_t command);
 
 class MainWindow : public Window {
  public:

@@ -41,8 +41,8 @@ void ChooseOtherSortField() {
   // Each choice goes in front of the ones before it: the last one first.
   for (auto it = std::rbegin(kSortFields); it != std::rend(kSortFields); ++it)
     AddChoice(it->field, it->text, true);
-  const int32_t chosen =
-      PopupChooser(kMenuWidth, kChooserRowsAsNeeded, shell.otherSortField, kOtherSortButtonId);
+  const int32_t chosen = PopupChooser(kMenuWidth, kChooserRowsAsNeeded, shell.otherSortField,
+                                      SortButtonId(kSortByOther));
   if (chosen >= 0) shell.otherSortField = chosen;
 }
 

@@ -6,8 +6,8 @@
 #include "hullfunc/function_texts.h"
 #include "io/resource_catalogue.h"
 #include "ui/dialogs/word_wrap.h"
-#include "ui/get_event.h"
 #include "ui/input_state.h"
+#include "ui/modal_run.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/key_table.h"
 #include "ui/widgets/scroll_bar.h"
@@ -39,7 +39,8 @@ ShipFunctionWindow::ShipFunctionWindow(int16_t damagePercent, const MemHandle* h
       helpTable(help) {}
 
 bool ShipFunctionWindow::HandleEvent(const Event& event, int pass) {
-  if (event.kind == evCommand && event.code == cmListMoved && pass == 0) {
+  if (event.kind == evCommand && event.code == cmListMoved &&
+      event.arg == CommandId(FunctionScreenCommand::kList) && pass == 0) {
     HidePointer();
     DrawInterior();
   }
@@ -70,8 +71,8 @@ ShipFunctionWindow* BuildShipFunctionWindow(const FunctionEntry* entries, int co
                                             const MemHandle* helpTable) {
   auto* window = new ShipFunctionWindow(damage, helpTable);
   if (window == nullptr) return nullptr;
-  auto* list =
-      new FunctionListBox(127, 80, 492, 208, entries, count, playerMask, levelMask, damage);
+  auto* list = new FunctionListBox(127, 80, 492, 208, CommandId(FunctionScreenCommand::kList),
+                                   entries, count, playerMask, levelMask, damage);
   if (list != nullptr) list->state |= lfSunkenFrame;
   window->list = list;
   Insert(window, list);
@@ -93,15 +94,7 @@ void ShowShipFunctions(const FunctionEntry* entries, int count, uint16_t playerM
   MemHandle* help = LoadRawResource(kResourceFunctionHelp);
   ShipFunctionWindow* const window =
       BuildShipFunctionWindow(entries, count, playerMask, levelMask, damage, help);
-  if (window != nullptr) {
-    OpenWindow(window, true);
-    for (;;) {
-      Event event;
-      GetEvent(0, event);
-      if (event.code == cmOk) break;
-    }
-    CloseWindow(cwRepaint);
-  }
+  if (window != nullptr) RunModal(window, {cmOk});
   UnlockHandle(help);
 }
 

@@ -9,9 +9,17 @@
 #include "hullfunc/function_queries.h"
 #include "io/resource_cache.h"
 #include "shell/function_list_box.h"
+#include "ui/command_ranges.h"
 #include "ui/frame_window.h"
 
 namespace hullcat {
+
+// The function screen's view ids besides the framework's commands (cmOk), in its
+// range (ui/command_ranges.h).
+enum class FunctionScreenCommand : int16_t {
+  kList = 301,
+};
+static_assert(InCommandRange(FunctionScreenCommand::kList, CommandRange::kFunctionScreen));
 
 class ShipFunctionWindow : public FrameWindow {
  public:

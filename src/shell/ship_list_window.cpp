@@ -19,6 +19,7 @@
 #include "shipview/ship_list_frame.h"
 #include "ui/get_event.h"
 #include "ui/input_state.h"
+#include "ui/modal_run.h"
 #include "ui/ui_state.h"
 #include "ui/widgets/button.h"
 #include "ui/window_stack.h"
@@ -54,6 +55,18 @@ int CurrentHull(const ShipListBox* list) {
 
 }  // namespace
 
+int16_t RaceAreaId(int player) {
+  return static_cast<int16_t>(CommandId(ShipListCommand::kFirstRaceArea) - 1 + player);
+}
+
+int RaceAreaPlayer(int16_t command) {
+  if (command < CommandId(ShipListCommand::kFirstRaceArea) ||
+      command > CommandId(ShipListCommand::kLastRaceArea)) {
+    return 0;
+  }
+  return command - CommandId(ShipListCommand::kFirstRaceArea) + 1;
+}
+
 std::string ShipListTitle(int raceItem) {
   if (raceItem < 2 || raceItem > kPlayerCount + 1) return "All Ships:";
   return ships.playerNames[raceItem - 1].adjective + " Ships:";
@@ -84,12 +97,13 @@ bool ShipListWindow::HandleEvent(const Event& event, int pass) {
     StartTypeAhead(list, static_cast<char>(event.code));
     return true;
   }
-  if (event.kind == evCommand && event.code == kFunctionButtonId) {
+  if (event.kind == evCommand && event.code == CommandId(ShipListCommand::kFunctionButton)) {
     ShowFunctions();
     return true;
   }
-  if (event.kind == evCommand && event.code == cmListMoved && pass == 0) {
-    SetChildState(this, kFunctionButtonId, sfDisabled,
+  if (event.kind == evCommand && event.code == cmListMoved &&
+      event.arg == CommandId(ShipListCommand::kList) && pass == 0) {
+    SetChildState(this, CommandId(ShipListCommand::kFunctionButton), sfDisabled,
                   CountScreenFunctions(CurrentHull(list)) == 0);
   }
   return Window::HandleEvent(event, pass);
@@ -113,21 +127,21 @@ ShipListWindow* BuildShipListWindow(int preselect) {
   BuildShipList(ChosenRaceItem(), shell.sortMode, shell.otherSortField);
   auto* window = new ShipListWindow();
   if (window == nullptr) return nullptr;
-  auto* list = new ShipListBox(16, 50, 280, 370, kShipListId);
+  auto* list = new ShipListBox(16, 50, 280, 370, CommandId(ShipListCommand::kList));
   if (list != nullptr && preselect != 0) list->Preselect(preselect);
   window->list = list;
   Insert(window, list);
   if (list != nullptr) MakeCurrent(list, window);
   for (int p = 1; p <= kPlayerCount; ++p) {
-    Insert(window, MakeButton(static_cast<int16_t>(p), kRaceAreaX[(p - 1) / kRacesPerColumn],
+    Insert(window, MakeButton(RaceAreaId(p), kRaceAreaX[(p - 1) / kRacesPerColumn],
                               kRaceAreaY[(p - 1) % kRacesPerColumn], kRaceAreaWidth,
                               kRaceAreaHeight, "", bfInvisible, 0, nullptr));
   }
   Button* const exit =
       MakeButton(cmCancel, 15, 440, 115, 25, "ESC - Exit", 0, kbEsc, "Back to main screen");
   Insert(window, exit);
-  window->functionButton =
-      MakeButton(kFunctionButtonId, 595, 262, 25, 20, "F1", 0, kbF1, "Show ship function details");
+  window->functionButton = MakeButton(CommandId(ShipListCommand::kFunctionButton), 595, 262, 25, 20,
+                                      "F1", 0, kbF1, "Show ship function details");
   if (list != nullptr) list->functionButton = window->functionButton;
   Insert(window, window->functionButton);
   // Without its list or the way back the screen could not be used or left.
@@ -153,23 +167,22 @@ int OpenShipList(int preselect) {
   ResetClip();
 
   int next = 0;
-  for (;;) {
-    Event event;
-    GetEvent(0, event);
-    const int e = event.code;
-    if (e >= 1 && e <= kPlayerCount && detailPanel.raceCanBuild[e] && e != ChosenRaceItem() - 1) {
-      SetChosenRaceItem(e + 1);
+  bool switched = false;
+  RunModalLoop(0, [&](const Event& event) {
+    const int player = event.kind == evCommand ? RaceAreaPlayer(event.code) : 0;
+    if (player != 0 && detailPanel.raceCanBuild[player] && player != ChosenRaceItem() - 1) {
+      SetChosenRaceItem(player + 1);
       next = CurrentHull(list);
-      CloseWindow(0);
-      SetClip(0, 0, kListPartRight, kListPartBottom);
-      break;
+      switched = true;
+      return ModalEnd::kCloseBare;
     }
-    if (e == cmCancel) {
+    if (event.kind == evCommand && event.code == cmCancel) {
       PickShownHull();
-      CloseWindow(cwRepaint);
-      break;
+      return ModalEnd::kClose;
     }
-  }
+    return ModalEnd::kGoOn;
+  });
+  if (switched) SetClip(0, 0, kListPartRight, kListPartBottom);
   return next;
 }
 

@@ -9,12 +9,26 @@
 #include <string>
 
 #include "shell/ship_list_box.h"
+#include "ui/command_ranges.h"
 #include "ui/window.h"
 
 namespace hullcat {
 
-constexpr int16_t kShipListId = 1000;
-constexpr int16_t kFunctionButtonId = 9000;
+// The ship list screen's view ids and commands besides the framework's (cmCancel), in
+// its range (ui/command_ranges.h).
+enum class ShipListCommand : int16_t {
+  kFirstRaceArea = 201,  // the click area over player p's name: kFirstRaceArea - 1 + p
+  kLastRaceArea = 211,
+  kList = 250,
+  kFunctionButton = 251,  // F1
+};
+static_assert(InCommandRange(ShipListCommand::kFirstRaceArea, CommandRange::kShipList) &&
+              InCommandRange(ShipListCommand::kFunctionButton, CommandRange::kShipList));
+
+// The click area over a player's name, and the player whose area sends `command`
+// (0 for a command of none).
+int16_t RaceAreaId(int player);
+int RaceAreaPlayer(int16_t command);
 
 class ShipListWindow : public Window {
  public:

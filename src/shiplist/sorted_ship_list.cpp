@@ -9,20 +9,15 @@ namespace hullcat {
 
 namespace {
 
-// The key of sort modes 3 and 4; every hull has the same key in mode 1.
 uint16_t SortKey(int hull, int sortMode, int otherSortField) {
-  switch (sortMode) {
-    case kSortByType:
-      return ships.hullClass[hull];
-    case kSortByOther:
-      if (otherSortField < kFirstHullNumberField || otherSortField > kLastHullNumberField ||
-          otherSortField % 2 != 0) {
-        return 0;
-      }
-      return static_cast<uint16_t>(ships.hullSpecs[hull].Field(otherSortField));
-    default:
-      return 0;
-  }
+  const SortModeRow* row = FindSortMode(sortMode);
+  return row != nullptr && row->key != nullptr ? row->key(hull, otherSortField) : 0;
+}
+
+// Whether the mode lists the hulls as they come, without sorting.
+bool KeepsListedOrder(int sortMode) {
+  const SortModeRow* row = FindSortMode(sortMode);
+  return row != nullptr && row->key == nullptr;
 }
 
 }  // namespace
@@ -39,7 +34,7 @@ bool HullSortsAfter(int a, int b, int sortMode, int otherSortField) {
 void InsertSorted(int hull, int sortMode, int otherSortField) {
   if (ships.shipListCount >= kMaxShipListLength || !IsValidHull(hull)) return;
   int pos = ships.shipListCount + 1;
-  if (sortMode != kSortByHullId) {
+  if (!KeepsListedOrder(sortMode)) {
     pos = 1;
     while (pos <= ships.shipListCount &&
            HullSortsAfter(hull, ships.shipList[pos], sortMode, otherSortField))

@@ -35,14 +35,14 @@ constexpr int kMatchBarDy = 14;
 constexpr int16_t kbF7 = KeyCode(0x4100);
 constexpr int16_t kbShiftF7 = KeyCode(0x5A00);
 
-constexpr KeyCommand kViewerKeys[] = {{kbF7, cmViewSearch},
-                                      {'/', cmViewSearch},
-                                      {kbShiftF7, cmViewNextMatch},
-                                      {'N', cmViewNextMatch},
-                                      {kbUp, cmViewLineUp},
-                                      {kbDown, cmViewLineDown},
-                                      {kbWheelUp, cmViewLineUp},
-                                      {kbWheelDown, cmViewLineDown},
+constexpr KeyCommand kViewerKeys[] = {{kbF7, CommandId(ViewerCommand::kSearch)},
+                                      {'/', CommandId(ViewerCommand::kSearch)},
+                                      {kbShiftF7, CommandId(ViewerCommand::kNextMatch)},
+                                      {'N', CommandId(ViewerCommand::kNextMatch)},
+                                      {kbUp, CommandId(ViewerCommand::kLineUp)},
+                                      {kbDown, CommandId(ViewerCommand::kLineDown)},
+                                      {kbWheelUp, CommandId(ViewerCommand::kLineUp)},
+                                      {kbWheelDown, CommandId(ViewerCommand::kLineDown)},
                                       {'Q', cmCancel},
                                       {0, 0}};
 
@@ -75,13 +75,17 @@ TextViewWindow::TextViewWindow(const TextDocument& document, const std::string& 
     const char* help;
   };
   static constexpr ButtonPlace kButtons[] = {
-      {cmViewLineUp, 10, 442, 25, 25, "\x1E", bfActOnPress, kbBackspace, "Scroll up"},
-      {cmViewLineDown, 40, 442, 25, 25, "\x1F", bfActOnPress, kbEnter, "Scroll down"},
-      {cmViewClickDown, 0, kLowerClickAreaTop, kScreenRight, kClickAreaHeight, "",
+      {CommandId(ViewerCommand::kLineUp), 10, 442, 25, 25, "\x1E", bfActOnPress, kbBackspace,
+       "Scroll up"},
+      {CommandId(ViewerCommand::kLineDown), 40, 442, 25, 25, "\x1F", bfActOnPress, kbEnter,
+       "Scroll down"},
+      {CommandId(ViewerCommand::kClickDown), 0, kLowerClickAreaTop, kScreenRight, kClickAreaHeight,
+       "", bfInvisible | bfActOnPress, 0, ""},
+      {CommandId(ViewerCommand::kClickUp), 0, 0, kScreenRight, kClickAreaHeight, "",
        bfInvisible | bfActOnPress, 0, ""},
-      {cmViewClickUp, 0, 0, kScreenRight, kClickAreaHeight, "", bfInvisible | bfActOnPress, 0, ""},
       {cmCancel, 585, 442, 44, 25, "ESC", 0, kbEsc, "Back to previous screen"},
-      {cmViewSearch, 460, 442, 115, 25, "S - Search", 0, 'S', "Search for a piece of text"},
+      {CommandId(ViewerCommand::kSearch), 460, 442, 115, 25, "S - Search", 0, 'S',
+       "Search for a piece of text"},
   };
   for (const ButtonPlace& place : kButtons) {
     auto* button = new Button(place.id, place.x, place.y, place.width, place.height, place.label,
@@ -168,24 +172,24 @@ bool TextViewWindow::HandleEvent(const Event& event, int pass) {
   if (event.kind == evCommand) {
     const int count = std::max<int>(event.extra, 1);
     switch (event.code) {
-      case cmViewLineUp:
+      case CommandId(ViewerCommand::kLineUp):
         ScrollTo(leftColumn, topLine - count);
         return true;
-      case cmViewLineDown:
+      case CommandId(ViewerCommand::kLineDown):
         ScrollTo(leftColumn, topLine + count);
         return true;
-      case cmViewClickUp:
+      case CommandId(ViewerCommand::kClickUp):
         ScrollTo(leftColumn, topLine - 1);
         return true;
-      case cmViewClickDown:
+      case CommandId(ViewerCommand::kClickDown):
         ScrollTo(leftColumn, topLine + 1);
         return true;
-      case cmViewNextMatch:
+      case CommandId(ViewerCommand::kNextMatch):
         if (const int line = NextMatchLine(document_, topLine); line != 0) {
           ScrollTo(ColumnShowingMatch(leftColumn, document_.MatchColumn(line)), line);
         }
         return true;
-      case cmViewShowMatch: {
+      case CommandId(ViewerCommand::kShowMatch): {
         const int column = ColumnShowingMatch(leftColumn, document_.MatchColumn(event.arg));
         leftColumn = -1;  // the marks changed everywhere: draw every row
         ScrollTo(column, event.arg);

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/command_ranges.h"
 #include "ui/window.h"
 #include "viewer/text_document.h"
 
@@ -31,14 +32,19 @@ constexpr int kTextColumns = 80;
 constexpr int kPageLines = kTextRows - 1;
 constexpr int kMaxLeftColumn = 170;
 
-// Commands of the viewer's buttons and keys.
-constexpr int16_t cmViewLineUp = 100;
-constexpr int16_t cmViewLineDown = 101;
-constexpr int16_t cmViewSearch = 102;
-constexpr int16_t cmViewNextMatch = 103;
-constexpr int16_t cmViewShowMatch = 104;  // arg: the line of the match
-constexpr int16_t cmViewClickUp = 105;
-constexpr int16_t cmViewClickDown = 106;
+// Commands of the viewer's buttons and keys besides the framework's (cmCancel), in
+// its range (ui/command_ranges.h).
+enum class ViewerCommand : int16_t {
+  kLineUp = 401,
+  kLineDown = 402,
+  kSearch = 403,
+  kNextMatch = 404,
+  kShowMatch = 405,  // arg: the line of the match
+  kClickUp = 406,
+  kClickDown = 407,
+};
+static_assert(InCommandRange(ViewerCommand::kLineUp, CommandRange::kViewer) &&
+              InCommandRange(ViewerCommand::kClickDown, CommandRange::kViewer));
 
 class TextViewWindow : public Window {
  public:

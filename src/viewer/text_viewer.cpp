@@ -10,7 +10,7 @@
 #include "ui/dialogs/message_box.h"
 #include "ui/event.h"
 #include "ui/event_queue.h"
-#include "ui/get_event.h"
+#include "ui/modal_run.h"
 #include "ui/wait_window.h"
 #include "ui/window_stack.h"
 #include "util/strings.h"
@@ -103,7 +103,7 @@ void Search(TextDocument& document, const TextViewWindow& window, FoundMatch& fo
                          : MarkMatches(document, key, window.topLine);
   found = {key, line};
   if (line != 0) {
-    PostCommand(cmViewShowMatch, static_cast<int16_t>(line));
+    PostCommand(CommandId(ViewerCommand::kShowMatch), static_cast<int16_t>(line));
   } else {
     MessageBox("Search text not found.", "Search");
   }
@@ -111,14 +111,11 @@ void Search(TextDocument& document, const TextViewWindow& window, FoundMatch& fo
 
 void RunViewer(TextDocument& document, TextViewWindow* window) {
   FoundMatch found;
-  Event event;
-  for (;;) {
-    GetEvent(0, event);
-    if (event.kind != evCommand) continue;
-    if (event.code == cmViewSearch) Search(document, *window, found);
-    if (event.code == cmCancel) break;
-  }
-  CloseWindowDeferred();
+  RunModalLoop(0, [&](const Event& event) {
+    if (event.kind != evCommand) return ModalEnd::kGoOn;
+    if (event.code == CommandId(ViewerCommand::kSearch)) Search(document, *window, found);
+    return event.code == cmCancel ? ModalEnd::kCloseDeferred : ModalEnd::kGoOn;
+  });
 }
 
 }  // namespace

@@ -4,15 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "shell/browse_state.h"
 #include "shell/main_window.h"
 #include "shell/shown_hull.h"
+#include "shiplist/sort_modes.h"
 #include "support/injected_fault.h"
 #include "support/screen_fixture.h"
 #include "support/test_exit.h"
+#include "ui/dialogs/popup_chooser.h"
+#include "ui/event_queue.h"
+#include "ui/widgets/button.h"
 #include "ui/window_stack.h"
 #include "util/program_settings.h"
 
@@ -91,15 +96,54 @@ TEST_F(MainLoopTest, KeysStepTheSortMode) {
     screen_.devices().Key(kbEsc);
     RunMainLoop();
     EXPECT_EQ(shell.sortMode, c.to) << c.from << " " << std::hex << c.key;
-    EXPECT_EQ(shell.sortGroup->value, c.to) << c.from << " " << std::hex << c.key;
-    for (int id = 1; id <= 4; ++id) {
-      EXPECT_EQ((FindChild(shell.sortGroup, static_cast<int16_t>(id))->state & sfMarked) != 0,
-                id == c.to)
-          << c.from << " " << std::hex << c.key << " button " << id;
+    EXPECT_EQ(shell.sortGroup->value, SortButtonId(c.to)) << c.from << " " << std::hex << c.key;
+    for (int mode = 1; mode <= 4; ++mode) {
+      EXPECT_EQ((FindChild(shell.sortGroup, SortButtonId(mode))->state & sfMarked) != 0,
+                mode == c.to)
+          << c.from << " " << std::hex << c.key << " button " << mode;
     }
     EXPECT_EQ(shell.otherSortField, kHullTech);
     CloseMainWindow();
   }
+}
+
+// The sort buttons are the rows of the sort mode table, each its own button within
+// the "Sort by..." panel, its hot key its own on the main screen.
+TEST_F(MainLoopTest, EverySortModeHasAButtonOfItsOwn) {
+  shell.shownHull = 1;
+  BuildMainWindow();
+  std::vector<int16_t> keys = {kbEnter, kbEsc, 'H'};
+  int lastBottom = 110;
+  for (const SortModeRow& row : SortModes()) {
+    const auto* button =
+        static_cast<const Button*>(FindChild(shell.sortGroup, SortButtonId(row.mode)));
+    ASSERT_NE(button, nullptr) << row.label;
+    EXPECT_EQ(std::string(button->label.view()), row.label);
+    EXPECT_EQ(SortModeOfCommand(button->id), row.mode) << row.label;
+    EXPECT_EQ(button->top, row.buttonY) << row.label;
+    EXPECT_GT(button->top, lastBottom) << row.label;  // below the one before
+    EXPECT_LT(button->bottom, 270) << row.label;
+    lastBottom = button->bottom;
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), button->hotKey), 0) << row.label;
+    keys.push_back(button->hotKey);
+  }
+  EXPECT_EQ(SortModeOfCommand(SortButtonId(0)), 0);
+  EXPECT_EQ(SortModeOfCommand(SortButtonId(static_cast<int>(SortModes().size()) + 1)), 0);
+}
+
+// A list's "chosen" and the id a list sends when a click makes it current come from
+// the popup chooser too: only the race list's open a ship list.
+TEST_F(MainLoopTest, CommandsOfTheChoosersListOpenNothing) {
+  shell.shownHull = 1;  // player 1 builds it: a picture click would open his list
+  BuildMainWindow();
+  screen_.Trace();
+  PostCommand(cmListChosen, kChooserListId);
+  PostCommand(kChooserListId, 0);
+  screen_.devices().Key(kbEsc);
+  RunMainLoop();
+  const Lines shown = screen_.Trace();
+  EXPECT_TRUE(LinesOf(shown, "All Ships:").empty());
+  EXPECT_TRUE(LinesOf(shown, "Race1 Ships:").empty());
 }
 
 // Without its window there is no main screen to run: the program does not end as

@@ -150,7 +150,7 @@ TEST_F(ShipListWindowTest, ThePanelAroundTheFunctionButtonKeepsItsPen) {
   }
 
   const Pen before = pen;
-  Button button(kFunctionButtonId, 595, 262, 25, 20, "F1", 0, kbF1);
+  Button button(CommandId(ShipListCommand::kFunctionButton), 595, 262, 25, 20, "F1", 0, kbF1);
   ShowDetailPanel(2, &button);
   EXPECT_NE(button.state & sfDisabled, 0);  // the scout has no function
   ShowDetailPanel(1, &button);

@@ -131,6 +131,8 @@ int32_t RunChooser(int width, int rows, int32_t current, int16_t anchorId) {
     if (event.kind != evCommand) continue;
     switch (event.code) {
       case cmListChosen:
+        if (event.arg != kChooserListId) break;
+        [[fallthrough]];
       case cmOk:
         result = popup.list->CurrentValue();
         done = true;

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 
+#include "ui/command_ranges.h"
 #include "ui/dialogs/choice_list.h"
 #include "ui/window.h"
 
@@ -28,7 +29,8 @@ namespace hullcat {
 // rows = kChooserRowsAsNeeded: one row per choice, at least 3, at most 20.
 constexpr int kChooserRowsAsNeeded = -1;
 constexpr int kMaxChooserRowsAsNeeded = 20;
-constexpr int16_t kChooserListId = 100;
+// The view id of the popup's list, in the dialogs' range (ui/command_ranges.h).
+constexpr int16_t kChooserListId = RangeStart(CommandRange::kDialogs) + 99;
 
 // Runs the chooser over the pending choices (which it takes over and gives back)
 // and gives the chosen value, or -1. Without pending choices it gives -1 at once.
