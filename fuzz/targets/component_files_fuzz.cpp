@@ -1,11 +1,12 @@
 // engspec.dat, beamspec.dat, torpspec.dat and truehull.dat (the first byte picks
-// the file): the records read, then the names and the ship lists they feed.
+// the file): the records read, then the names, figures and ship lists they feed.
 #include <cstdint>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
 #include "io/byte_stream.h"
 #include "shiplist/component_files.h"
+#include "shiplist/component_specs.h"
 #include "shiplist/ship_list.h"
 #include "shiplist/shiplist_state.h"
 #include "shiplist/sorted_ship_list.h"
@@ -34,6 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int kind = kComponentBeam; kind <= kComponentHull; ++kind) {
       for (int n = 0; n <= 12; ++n)
         ComponentName(kind, n);
+    }
+    for (int n = 0; n <= kTorpedoCount + 1; ++n) {
+      EngineFiguresOf(n);
+      BeamFiguresOf(n);
+      TorpedoFiguresOf(n);
     }
     for (int item = kAllShipsItem; item <= kAllShipsItem + kPlayerCount; ++item)
       BuildShipList(item, kSortByName, kHullTech);

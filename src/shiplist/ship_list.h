@@ -53,7 +53,8 @@ constexpr int kBeamRecordSize = 36;
 constexpr int kTorpedoRecordSize = 38;
 constexpr int kComponentNameLength = 20;
 
-// Component records; only the 20-byte name at their start is interpreted.
+// Component records as read: the 20-byte name, then their figures (component_specs.h
+// decodes them).
 struct EngineSpec {
   uint8_t raw[kEngineRecordSize];
 };

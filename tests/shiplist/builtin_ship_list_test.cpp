@@ -8,6 +8,7 @@
 #include "io/resource_file.h"
 #include "platform/host/dos_files.h"
 #include "shiplist/component_files.h"
+#include "shiplist/component_specs.h"
 #include "shiplist/hull_file.h"
 #include "shiplist/race_names.h"
 #include "shiplist/ship_list.h"
@@ -113,6 +114,20 @@ TEST_F(BuiltinShipListTest, SpecialHullsFitTheirFunctions) {
   }
   EXPECT_GE(field(69, kHullCargo), 300);  // assault troops
   EXPECT_GE(field(42, kHullCargo), 500);  // colonists to play
+}
+
+// The tables' rows arrive as the records' fields: the last row of each table in
+// every column (data/shiplist/engines.txt, beams.txt, torpedoes.txt).
+TEST_F(BuiltinShipListTest, ComponentFiguresAreTheTablesRows) {
+  EXPECT_EQ(EngineFiguresOf(9),
+            (EngineFigures{"Zenith Drive",
+                           {260, 8, 24, 28},
+                           10,
+                           {115, 400, 855, 1480, 2275, 3240, 4375, 5680, 7155}}));
+  EXPECT_EQ(BeamFiguresOf(10), (BeamFigures{"Aurora Beam", {93, 3, 11, 17}, 6, 10, 41, 53}));
+  EXPECT_EQ(TorpedoFiguresOf(10),
+            (TorpedoFigures{"Sunbreaker Torpedo", 61, {128, 4, 8, 14}, 8, 10, 61, 67}));
+  EXPECT_EQ(EngineFiguresOf(1).fuelUse[8], 1604030u);  // above 16 bits
 }
 
 TEST_F(BuiltinShipListTest, ShippedNamesFileNamesEveryItem) {
