@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/host_stores.h"
+#include "export/component_tables.h"
 #include "export/function_table.h"
 #include "export/hull_picture_png.h"
 #include "io/fatal_error.h"
@@ -192,16 +193,6 @@ Table RaceTable() {
   return table;
 }
 
-Table ComponentTable(const char* name, const char* title, int kind, int count) {
-  Table table;
-  table.name = name;
-  table.title = title;
-  table.columns = {{"id", "Id", CellKind::kInteger}, {"name", "Name", CellKind::kText}};
-  for (int i = 1; i <= count; ++i)
-    table.rows.push_back({Cell::Integer(i), Cell::Text(ComponentName(kind, i))});
-  return table;
-}
-
 // The options of a PHost configuration that the figures follow (the mine hit, the
 // fuel burn, the priority points, the experience levels of the functions, the
 // truehull rows); empty without a PHost configuration.
@@ -269,10 +260,9 @@ Document ComposeShipListDocument(const std::string& program, bool withPictures) 
   document.tables.push_back(HullTable(withPictures));
   document.tables.push_back(RaceTable());
   document.tables.push_back(FunctionTable());
-  document.tables.push_back(ComponentTable("engines", "Engines", kComponentEngine, kEngineCount));
-  document.tables.push_back(ComponentTable("beams", "Beam weapons", kComponentBeam, kBeamCount));
-  document.tables.push_back(
-      ComponentTable("torpedoes", "Torpedo systems", kComponentTorpedo, kTorpedoCount));
+  document.tables.push_back(EngineTable());
+  document.tables.push_back(BeamTable());
+  document.tables.push_back(TorpedoTable());
   document.tables.push_back(HostTable(program));
   return document;
 }

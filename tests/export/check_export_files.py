@@ -1,13 +1,14 @@
 """The export's files read back by standard readers.
 
-    check_export_files.py PROGRAM SCHEMA
+    check_export_files.py PROGRAM SCHEMA DATA_DIR
 
 For a small game directory of hulls with awkward names (quotes, commas, a line
 break, code page 437 letters, a blank at the front) and for the built-in ship
 list: the JSON export is validated against the committed schema, and every
 table of the CSV export, read back with Python's csv module, holds exactly the
-rows and values of the JSON export's table. Exit code 0 when all holds, 1 with
-a line for each failure.
+rows and values of the JSON export's table. The built-in list's engines, beams
+and torpedo systems hold the figures of their sources in DATA_DIR/shiplist. Exit
+code 0 when all holds, 1 with a line for each failure.
 """
 
 import csv
@@ -38,6 +39,33 @@ AWKWARD_HULLS = [
     (b" lead,", " lead,"),
     (b"=HYPERLINK(1)", "=HYPERLINK(1)"),
 ]
+
+
+# The built-in ship list's component tables (data/shiplist/*.txt): the export's
+# figures for them must be those of the sources.
+COMPONENT_SOURCES = {
+    "engines": ("engines.txt", ["money", "tritanium", "duranium", "molybdenum", "tech"]
+                + ["fuel_warp_%d" % w for w in range(1, 10)]),
+    "beams": ("beams.txt", ["money", "tritanium", "duranium", "molybdenum", "mass", "tech",
+                            "kill_power", "destructive_power"]),
+    "torpedoes": ("torpedoes.txt", ["torpedo_cost", "launcher_money", "launcher_tritanium",
+                                    "launcher_duranium", "launcher_molybdenum", "launcher_mass",
+                                    "tech", "kill_power", "destructive_power"]),
+}
+
+
+def source_components(data_dir, table):
+    """The rows of a component source table: id, name, then the figures in order."""
+    file, columns = COMPONENT_SOURCES[table]
+    rows = []
+    with open(os.path.join(data_dir, "shiplist", file), encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            cells = [c.strip() for c in line.split("|")]
+            figures = dict(zip(columns, map(int, cells[3:])))
+            rows.append(dict(id=int(cells[0]), name=cells[1], **figures))
+    return rows
 
 
 def hull_record(name, number):
@@ -113,7 +141,7 @@ def check_game(program, schema, game, label):
 
 
 def main():
-    program, schema_path = sys.argv[1:3]
+    program, schema_path, data_dir = sys.argv[1:4]
     with open(schema_path, encoding="utf-8") as f:
         schema = json.load(f)
     jsonschema.validators.validator_for(schema).check_schema(schema)
@@ -130,6 +158,10 @@ def main():
               "hull 2's races and slots read back wrong: %s" % hull2)
     builtin = check_game(program, schema, None, "built-in list")
     check(len(builtin["hulls"]) == 105, "the built-in list has %d hulls" % len(builtin["hulls"]))
+    for table in COMPONENT_SOURCES:
+        expected = source_components(data_dir, table)
+        check(builtin[table] == expected, "the built-in %s are %s, their source says %s"
+              % (table, builtin[table], expected))
 
     for failure in failures:
         print("FAIL: " + failure)
