@@ -50,7 +50,8 @@ TEST(InstallE2e, InstalledProgramFindsItsSharedData) {
   // The installed program exports the built-in list from its shared data.
   r = RunProgram(stage.File(prefix + "bin/hullcat"), {"--export=csv", "--table=engines"}, run);
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(r.out.rfind("id,name\r\n1,", 0), 0u) << r.out;
+  EXPECT_EQ(r.out.rfind("id,name,money,", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("\r\n9,"), std::string::npos) << r.out;
 
   // The window module comes from ../lib/hullcat: without a display the window back
   // end itself (not the module loader) says why there is no window.
