@@ -3,8 +3,8 @@
     check_export_files.py PROGRAM SCHEMA DATA_DIR
 
 For a small game directory of hulls with awkward names (quotes, commas, a line
-break, code page 437 letters, a blank at the front) and for the built-in ship
-list: the JSON export is validated against the committed schema, and every
+break, code page 437 letters, a blank at the front, a formula), for a PHost game
+and for the built-in ship list: the JSON export is validated against the committed schema, and every
 table of the CSV export, read back with Python's csv module, holds exactly the
 rows and values of the JSON export's table. The built-in list's engines, beams
 and torpedo systems hold the figures of their sources in DATA_DIR/shiplist. Exit
@@ -15,6 +15,7 @@ import csv
 import io
 import json
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -156,6 +157,22 @@ def main():
         check(hull2["player_1_slots"] == "2" and hull2["player_3_slots"] == "1 5"
               and hull2["player_2_can_build"] is False and hull2["player_2_slots"] is None,
               "hull 2's races and slots read back wrong: %s" % hull2)
+    with tempfile.TemporaryDirectory(prefix="hullcat-export-") as game:
+        # A PHost game that burns fuel and builds by priority points, with functions of
+        # every kind: the figures only such a game has follow the schema too.
+        with open(os.path.join(data_dir, "config", "phost-defaults.src"), encoding="latin-1") as f:
+            config = f.read().replace("BuildQueue = PAL", "BuildQueue = PBP").replace(
+                "FuelUsagePerTurnFor100KT = 0", "FuelUsagePerTurnFor100KT = 5")
+        with open(os.path.join(game, "pconfig.src"), "w", encoding="latin-1") as f:
+            f.write(config)
+        shutil.copy(os.path.join(data_dir, "..", "docs", "screenshots", "hullfunc.txt"), game)
+        phost = check_game(program, schema, game, "PHost game")
+        check(phost["host"]["host_type"] == "PHost" and phost["host"]["fuelusageperturnfor100kt"] == 5,
+              "the PHost game's host settings read back as %s" % phost["host"])
+        kinds = {f["kind"] for f in phost["functions"]}
+        check(kinds >= {"hull", "ship"}, "the PHost game's functions are of the kinds %s" % kinds)
+        check(all(h["fuel_per_turn"] is not None and h["pbp_build"] is not None
+                  for h in phost["hulls"]), "a hull of the PHost game lacks its fuel burn or points")
     builtin = check_game(program, schema, None, "built-in list")
     check(len(builtin["hulls"]) == 105, "the built-in list has %d hulls" % len(builtin["hulls"]))
     for table in COMPONENT_SOURCES:
