@@ -44,16 +44,19 @@ struct PanelDraw {
 };
 
 // The panels drawn, one for each hull the cursor showed. A drawing starts with the
-// hull's name at the place where the first hull's name was drawn; its values are
-// the texts drawn on a label's line, right of the label and left of the next one;
-// its races the texts below "Races:".
+// hull's name at the place where the names of the first two hulls were drawn (the
+// main screen draws a hull's name elsewhere); its values are the texts drawn on a
+// label's line, right of the label and left of the next one; its races the texts
+// below "Races:".
 std::vector<PanelDraw> PanelDraws(const std::vector<TracedText>& trace,
-                                  const std::string& firstName) {
+                                  const std::string& firstName, const std::string& secondName) {
   std::map<std::string, TracedText> labels;
   const TracedText* nameAt = nullptr;
   for (const TracedText& t : trace) {
     if (IsLabel(t.text) && labels.count(t.text) == 0) labels[t.text] = t;
-    if (nameAt == nullptr && t.text == firstName) nameAt = &t;
+    if (nameAt != nullptr || t.text != firstName) continue;
+    for (const TracedText& other : trace)
+      if (other.text == secondName && other.x == t.x && other.y == t.y) nameAt = &t;
   }
   std::vector<PanelDraw> draws;
   if (nameAt == nullptr || labels.count("Races:") == 0) return draws;
@@ -121,7 +124,7 @@ GameRun Run(const ScratchDir& game) {
   run.hulls = CsvRows(exported.out);
   exported = RunHullcat({"--export=csv", "--table=races", game.path()});
   run.races = CsvRows(exported.out);
-  if (run.hulls.empty()) return run;
+  if (run.hulls.size() < 2) return run;
 
   ScratchDir side;
   std::string script = "wait 2\nI\nEnter\nwait 2\n";
@@ -131,10 +134,14 @@ GameRun Run(const ScratchDir& game) {
   side.Write("input.txt", script);
   RunOptions options;
   options.env = {{"HULLCAT_INPUT", side.File("input.txt")},
-                 {"HULLCAT_TRACE", side.File("trace.txt")}};
+                 {"HULLCAT_TRACE", side.File("trace.txt")},
+                 // The main screen then shows the first hull, its name where the panel
+                 // does not draw it.
+                 {"HULLCAT_SEED", "106"}};
   const RunResult shown = RunHullcat({game.path(), "/t"}, options);
   EXPECT_EQ(shown.exitCode, 0) << shown.out;
-  run.panels = PanelDraws(ReadTextTrace(side.File("trace.txt")), run.hulls.front().at("name"));
+  run.panels = PanelDraws(ReadTextTrace(side.File("trace.txt")), run.hulls[0].at("name"),
+                          run.hulls[1].at("name"));
   return run;
 }
 
