@@ -16,6 +16,16 @@ using BenchmarkFunction = void (*)(benchmark::State&);
 benchmark::internal::Benchmark* Register(const std::string& name, BenchmarkFunction function,
                                          const std::string& floor = "");
 
+// The counter in which a benchmark registered with RegisterInTurns gives its floor's
+// time per iteration, in seconds (averaged over the iterations).
+constexpr char kFloorCounter[] = "floor";
+
+// Registers `function` as the benchmark `name` whose floor `floor` it measures
+// itself, in turns with the figure, and gives in the counter kFloorCounter: for
+// figures that the load of the machine moves more than their code does.
+benchmark::internal::Benchmark* RegisterInTurns(const std::string& name, BenchmarkFunction function,
+                                                const std::string& floor);
+
 // Runs the benchmarks the command line selects, as Google Benchmark's own main
 // does, then prints every figure whose floor ran too: time, floor time and ratio,
 // each the best of its repetitions (--benchmark_repetitions).

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -71,22 +72,42 @@ const std::string& EmptyScript() {
   return path;
 }
 
-void StartUp(benchmark::State& state) {
-  const std::string program = std::string(HULLCAT_BUILD_DIR) + "/hullcat";
-  for (auto _ : state) {
-    if (!RunProcess({program, "/t"},
-                    {"HULLCAT_VIDEO=headless", "HULLCAT_INPUT=" + EmptyScript()})) {
-      return state.SkipWithError("the program did not start and end cleanly");
-    }
-  }
+bool RunProgram() {
+  static const std::string program = std::string(HULLCAT_BUILD_DIR) + "/hullcat";
+  return RunProcess({program, "/t"}, {"HULLCAT_VIDEO=headless", "HULLCAT_INPUT=" + EmptyScript()});
 }
 
-void Floor(benchmark::State& state) {
-  const std::string floor = std::string(HULLCAT_BUILD_DIR) + "/bench/hullcat_startup_floor";
+bool RunFloor() {
+  static const std::string floor = std::string(HULLCAT_BUILD_DIR) + "/bench/hullcat_startup_floor";
+  return RunProcess({floor, HULLCAT_BUILD_DIR}, {});
+}
+
+// The program and its floor run in turns, five of each an iteration; the
+// iteration's time is the fastest of the program's five runs and its floor's the
+// fastest of the floor's. Both meet the same load of the machine, which moves the
+// start of a process far more than the code in it does, and the least disturbed
+// runs are compared.
+void StartUp(benchmark::State& state) {
+  constexpr int kRunsEach = 5;
+  double floorSeconds = 0;
   for (auto _ : state) {
-    if (!RunProcess({floor, HULLCAT_BUILD_DIR}, {}))
-      return state.SkipWithError("the floor process failed");
+    double program = 0, floor = 0;
+    for (int i = 0; i < kRunsEach; ++i) {
+      const auto t0 = std::chrono::steady_clock::now();
+      if (!RunFloor()) return state.SkipWithError("the floor process failed");
+      const auto t1 = std::chrono::steady_clock::now();
+      if (!RunProgram()) return state.SkipWithError("the program did not start and end cleanly");
+      const auto t2 = std::chrono::steady_clock::now();
+      const double f = std::chrono::duration<double>(t1 - t0).count();
+      const double p = std::chrono::duration<double>(t2 - t1).count();
+      if (i == 0 || f < floor) floor = f;
+      if (i == 0 || p < program) program = p;
+    }
+    floorSeconds += floor;
+    state.SetIterationTime(program);
   }
+  state.counters[kFloorCounter] =
+      benchmark::Counter(floorSeconds, benchmark::Counter::kAvgIterations);
 }
 
 void BareProcess(benchmark::State& state, const char* name) {
@@ -144,10 +165,9 @@ constexpr char kBareLibc[] = "startup/bare process linked to libc alone";
 constexpr char kFrame[] = "startup/one frame conversion";
 
 const int kRegistered[] = {
-    (Register(kFloor, Floor)->Unit(benchmark::kMillisecond)->UseRealTime(), 0),
-    (Register("startup/headless start-up to the first main-screen frame", StartUp, kFloor)
+    (RegisterInTurns("startup/headless start-up to the first main-screen frame", StartUp, kFloor)
          ->Unit(benchmark::kMillisecond)
-         ->UseRealTime(),
+         ->UseManualTime(),
      0),
     (Register(kBareLibc, BareLibc)->Unit(benchmark::kMillisecond)->UseRealTime(), 0),
     (Register("startup/linking: bare process linked as the program", BareLinked, kBareLibc)

@@ -213,23 +213,29 @@ size_t UnpackResource(const uint8_t* packed, size_t packedSize, uint8_t* out, si
     in += 3;
     size_t chunkProduced = 0;
     while (chunkProduced < chunkCount && in < packedSize) {
-      uint8_t code = packed[in++];
-      if (code != escape) {
-        // A plain byte, the common case, stored as it is.
-        if (produced < outSize) out[produced] = code;
-        produced += 1;
-        chunkProduced += 1;
-      } else {
-        if (in + 2 > packedSize) {
-          in = packedSize;
-          break;
-        }
-        size_t repeat = packed[in];
-        uint8_t value = packed[in + 1];
-        in += 2;
-        emit(value, repeat);
-        chunkProduced += repeat;
+      // The plain bytes up to the next escape code (or the chunk's or the data's
+      // end) are stored as they are, in one copy.
+      const size_t reach = std::min(chunkCount - chunkProduced, packedSize - in);
+      const auto* found = static_cast<const uint8_t*>(std::memchr(packed + in, escape, reach));
+      const size_t plain = found != nullptr ? static_cast<size_t>(found - (packed + in)) : reach;
+      if (plain > 0) {
+        const size_t n = std::min(plain, outSize - std::min(produced, outSize));
+        if (n > 0) std::memcpy(out + produced, packed + in, n);
+        produced += plain;
+        chunkProduced += plain;
+        in += plain;
+        continue;
       }
+      ++in;  // the escape code: a count and the byte to repeat follow
+      if (in + 2 > packedSize) {
+        in = packedSize;
+        break;
+      }
+      size_t repeat = packed[in];
+      uint8_t value = packed[in + 1];
+      in += 2;
+      emit(value, repeat);
+      chunkProduced += repeat;
     }
   }
   return std::min(produced, outSize);
