@@ -125,8 +125,8 @@ std::string IntToString(int32_t value) {
   return CutString(std::to_string(value), kMaxNumberText);
 }
 
-std::string FormatNumber(int32_t value) {
-  std::string t = IntToString(value);
+std::string FormatNumber(int64_t value) {
+  std::string t = std::to_string(value);
   if ((settings.optionBits & kOptionNoThousandsSeparators) != 0) return t;
   // Groups of three digits from the right; a leading minus sign is not a digit.
   size_t digitsStart = (!t.empty() && t[0] == '-') ? 1 : 0;

@@ -58,7 +58,7 @@ void StringToField(void* field, size_t fieldLength, std::string_view s);
 std::string IntToString(int32_t value);
 
 // Decimal text with "," between groups of three digits, unless the built-in option
-// bit that suppresses thousands separators is set.
-std::string FormatNumber(int32_t value);
+// bit that suppresses thousands separators is set. Any 32-bit number, signed or not.
+std::string FormatNumber(int64_t value);
 
 }  // namespace hullcat

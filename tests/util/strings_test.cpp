@@ -43,10 +43,11 @@ TEST(NumberTexts, HexString) {
 
 TEST(NumberTexts, FormatNumberGroupsThousands) {
   struct Case {
-    int32_t value;
+    int64_t value;
     const char* text;
   };
   for (const Case& c : std::vector<Case>{{1234567, "1,234,567"},
+                                         {4294967295, "4,294,967,295"},
                                          {-123, "-123"},
                                          {-1234, "-1,234"},
                                          {100, "100"},
