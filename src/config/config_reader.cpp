@@ -120,7 +120,7 @@ void ReadConfigFile(Stream& stream, bool startActive, ConfigTally& tally) {
       continue;
     }
     if (!active) continue;
-    Assignment assignment = AssignOption(line);
+    OptionAssignment assignment = AssignOption(line);
     if (assignment.result != kAssignStored) continue;
     if (tally.lineCount < UINT16_MAX) ++tally.lineCount;
     if (IsPHostOnlyKind(assignment.kind)) tally.phostSeen = true;

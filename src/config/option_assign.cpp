@@ -118,10 +118,10 @@ void Store(uint8_t kind, uint16_t slot, const std::string& value, const ConfigNu
 
 }  // namespace
 
-Assignment AssignOption(std::string_view line) {
+OptionAssignment AssignOption(std::string_view line) {
   auto match = FindOption(line);
   if (!match) return {kAssignNotOption, 0};
-  Assignment assignment{kAssignStored, match->kind};
+  OptionAssignment assignment{kAssignStored, match->kind};
   std::string value = Trimmed(line.substr(std::min(match->equalsPosition, line.size())));
   if (!value.empty() && value[0] == kHexMark && match->kind != kOptionCostList) {
     assignment.result = kAssignRejected;

@@ -13,7 +13,7 @@ enum AssignResult : int {
   kAssignNoStore = 3,    // the option's store is absent
 };
 
-struct Assignment {
+struct OptionAssignment {
   AssignResult result = kAssignNotOption;
   uint8_t kind = 0;  // the option's kind when the name was found
 };
@@ -21,6 +21,6 @@ struct Assignment {
 // Looks the name up, takes the rest of the line after the '=' (without leading and
 // trailing spaces) as the value and stores it by the option's kind; a stored option
 // also sets its explicitly-set bit.
-Assignment AssignOption(std::string_view line);
+OptionAssignment AssignOption(std::string_view line);
 
 }  // namespace hullcat
