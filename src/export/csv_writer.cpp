@@ -25,9 +25,11 @@ std::string FieldText(const Column& column, const Cell& cell) {
 }  // namespace
 
 std::string CsvText(std::string_view utf8) {
+  std::string text;
   if (!utf8.empty() && std::string_view("=+-@\t\r").find(utf8.front()) != std::string_view::npos)
-    return "'" + std::string(utf8);
-  return std::string(utf8);
+    text += '\'';
+  text += utf8;
+  return text;
 }
 
 std::string CsvField(std::string_view utf8) {

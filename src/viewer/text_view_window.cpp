@@ -22,7 +22,6 @@ namespace {
 constexpr int kScreenRight = 639;
 constexpr int kScreenBottom = 479;
 constexpr int kPanelTop = 432;
-constexpr int kTextBottom = kPanelTop - 1;
 constexpr int kBandRows = (kTextRows - 1) * kTextRowHeight;
 
 constexpr uint8_t kTextColor = 2;
