@@ -1,8 +1,12 @@
 // engspec.dat, beamspec.dat, torpspec.dat and truehull.dat (the first byte picks
-// the file): the records read, then the names, figures and ship lists they feed.
+// the file): the records read, then the names, the component screens' figures,
+// rows and panels (drawn on a memory surface) and the ship lists they feed.
 #include <cstdint>
 #include <vector>
 
+#include "componentview/component_details.h"
+#include "componentview/component_panel.h"
+#include "componentview/component_table.h"
 #include "fuzz/fuzz_support.h"
 #include "io/byte_stream.h"
 #include "shiplist/component_files.h"
@@ -36,10 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (int n = 0; n <= 12; ++n)
         ComponentName(kind, n);
     }
-    for (int n = 0; n <= kTorpedoCount + 1; ++n) {
-      EngineFiguresOf(n);
-      BeamFiguresOf(n);
-      TorpedoFiguresOf(n);
+    hullcat::fuzz::Surface surface(true);
+    for (int kind : {kComponentEngine, kComponentBeam, kComponentTorpedo}) {
+      for (int n = 0; n <= ComponentCount(kind) + 1; ++n) {
+        const ComponentDetails details = ComposeComponentDetails(kind, n);
+        DrawComponentPanel(details);
+        DrawComponentRow(details, 16, 66, 608, {0, 2});
+      }
     }
     for (int item = kAllShipsItem; item <= kAllShipsItem + kPlayerCount; ++item)
       BuildShipList(item, kSortByName, kHullTech);

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "shell/browse_state.h"
+#include "shell/component_window.h"
 #include "shell/main_window.h"
 #include "shell/ship_list_window.h"
 #include "shell/shown_hull.h"
@@ -104,6 +105,10 @@ void RunMainLoop() {
     if (const int mode = SortModeOfCommand(event.code); mode != 0) {
       SetSortMode(mode);
       if (FindSortMode(mode)->choosesField) ChooseOtherSortField();
+      continue;
+    }
+    if (const int kind = ComponentKindOfCommand(event.code); kind != 0) {
+      OpenComponentScreen(kind);
       continue;
     }
     switch (event.code) {

@@ -29,6 +29,26 @@ constexpr int kPictureX = 31, kPictureY = 261;
 
 constexpr int kSortButtonX = 400, kSortButtonWidth = 160, kButtonHeight = 25;
 
+// The component buttons in a panel of their own under the sort buttons, laid out as
+// those are.
+constexpr int kComponentPanelTop = 280, kComponentPanelBottom = 405;
+constexpr int kComponentHeadingY = 285;
+struct ComponentButton {
+  MainCommand command;
+  int kind;
+  int y;
+  const char* label;
+  int16_t hotKey;
+  const char* help;
+};
+constexpr ComponentButton kComponentButtons[] = {
+    {MainCommand::kEnginesButton, kComponentEngine, 310, "E - Engines", 'E', "Show the engines"},
+    {MainCommand::kBeamsButton, kComponentBeam, 340, "B - Beam Weapons", 'B',
+     "Show the beam weapons"},
+    {MainCommand::kTorpedoesButton, kComponentTorpedo, 370, "P - Torpedo Systems", 'P',
+     "Show the torpedo systems"},
+};
+
 Button* MakeButton(int16_t id, int x, int y, int width, int height, const char* label,
                    uint16_t state, int16_t hotKey, const char* help) {
   auto* button = new Button(id, x, y, width, height, label, state, hotKey);
@@ -45,6 +65,7 @@ void MainWindow::Draw() {
   pen.pictureColorBase = kTintedPanelBase;
   DrawPanel(380, 10, 620, 80);
   DrawPanel(380, 110, 620, 270);
+  DrawPanel(380, kComponentPanelTop, 620, kComponentPanelBottom);
   pen.pictureColorBase = 0;
 
   pen.textAlignH = kCentre;
@@ -57,6 +78,7 @@ void MainWindow::Draw() {
   pen.textAlignH = kLeft;
   OutTextXY(15, 15, "Choose a race:");
   OutTextXY(390, 115, "Sort by...");
+  OutTextXY(390, kComponentHeadingY, "Components...");
   const bool hullShown = IsValidHull(shell.shownHull);
   pen.currentFont = kListFont;
   if (hullShown) OutTextXY(30, 360, ships.hullSpecs[shell.shownHull].Name());
@@ -95,6 +117,10 @@ void BuildMainWindow() {
     Insert(window, shell.sortGroup);
   }
   SetSortMode(kSortByName);
+  for (const ComponentButton& b : kComponentButtons) {
+    Insert(window, MakeButton(CommandId(b.command), kSortButtonX, b.y, kSortButtonWidth,
+                              kButtonHeight, b.label, bfLeftLabel, b.hotKey, b.help));
+  }
   shell.raceList = new RaceList(16, 50, 316, 242, CommandId(MainCommand::kRaceList));
   Insert(window, shell.raceList);
   if (shell.raceList != nullptr) MakeCurrent(shell.raceList, window);
@@ -126,6 +152,13 @@ int SortModeOfCommand(int16_t command) {
   }
   const int mode = command - CommandId(MainCommand::kFirstSortButton) + 1;
   return FindSortMode(mode) != nullptr ? mode : 0;
+}
+
+int ComponentKindOfCommand(int16_t command) {
+  for (const ComponentButton& b : kComponentButtons) {
+    if (CommandId(b.command) == command) return b.kind;
+  }
+  return 0;
 }
 
 void SetSortMode(int mode) {

@@ -1,8 +1,8 @@
 // The main screen: the race list, the four sort buttons (the fourth sorts by a hull
-// field chosen from a menu), the name and picture of the shown hull with a click area
-// over the picture, and the buttons to view the list, to read the manual and to
-// leave. It stays at the bottom of the window stack for the whole run; the other
-// screens open above it.
+// field chosen from a menu), the buttons of the engines, beam weapons and torpedo
+// systems, the name and picture of the shown hull with a click area over the
+// picture, and the buttons to view the list, to read the manual and to leave. It stays at the
+// bottom of the window stack for the whole run; the other screens open above it.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,9 @@ enum class MainCommand : int16_t {
   kLastSortButton = 149,
   kPictureArea = 150,  // the click area over the hull picture
   kRaceList = 151,
+  kEnginesButton = 152,  // the component screens
+  kBeamsButton = 153,
+  kTorpedoesButton = 154,
 };
 static_assert(InCommandRange(MainCommand::kFirstSortButton, CommandRange::kMainScreen) &&
               InCommandRange(MainCommand::kRaceList, CommandRange::kMainScreen));
@@ -30,6 +33,10 @@ static_assert(InCommandRange(MainCommand::kFirstSortButton, CommandRange::kMainS
 // mode whose button sends `command`, 0 for a command of none.
 int16_t SortButtonId(int mode);
 int SortModeOfCommand(int16_t command);
+
+// The component kind whose button sends `command` (kComponentEngine, kComponentBeam,
+// kComponentTorpedo), 0 for a command of none.
+int ComponentKindOfCommand(int16_t command);
 
 class MainWindow : public Window {
  public:

@@ -22,6 +22,7 @@ enum class CommandRange : int16_t {
   kShipList = 200,
   kFunctionScreen = 300,
   kViewer = 400,
+  kComponents = 500,  // the engines, beam weapons and torpedo systems
 };
 
 constexpr int16_t kCommandRangeSize = 100;
