@@ -53,6 +53,13 @@ std::string PlayersText(uint16_t mask) {
   return "players " + BitList(mask, kFirstPlayer, kLastPlayer);
 }
 
+std::string FunctionOriginMarker(const FunctionEntry& entry) {
+  const bool everyone = entry.players == kAllPlayers;
+  if (entry.kind == kUniversal) return everyone ? "[U]" : "[R]";
+  if (entry.kind != kAssignedToHull) return "[S]";
+  return everyone ? "[G]" : "[C]";
+}
+
 LongText FunctionDetailText(const FunctionEntry& entry, int damage, const uint8_t* helpTable,
                             size_t helpTableSize) {
   const std::string lineBreak(1, kLineBreak);

@@ -21,6 +21,11 @@ std::string LevelsText(uint16_t mask);
 // "" for all players, "nobody", "player 4", "all but player 4", or "players 1,2,9".
 std::string PlayersText(uint16_t mask);
 
+// Where an entry comes from, as the function lists mark it: "[U]" a universal
+// function for every player, "[R]" one for some players, "[S]" single ships, "[G]"
+// the hull's for every player, "[C]" the hull's for some players.
+std::string FunctionOriginMarker(const FunctionEntry& entry);
+
 // The description of the function, for whom and at which levels it is available,
 // what kind of assignment it is, the damage at which it fails (and whether
 // `damage` has already broken it), an empty line, then the function's help text:

@@ -4,13 +4,13 @@
 #include "graphics/text.h"
 #include "hullfunc/assignment_store.h"
 #include "hullfunc/basic_functions.h"
+#include "hullfunc/function_texts.h"
 #include "shell/list_colors.h"
 
 namespace hullcat {
 
 namespace {
 
-constexpr uint8_t kUniversalKind = 3;
 // The bullet of a function the players have (a glyph of the program's fonts).
 constexpr char kBullet[] = "\xDE ";
 constexpr char kWidestMarker[] = " [U] ";
@@ -22,19 +22,12 @@ constexpr uint8_t kDamagedColor = 4;
 constexpr uint8_t kCurrentTextBy[] = {kCurrentRowText, 2, 7};
 constexpr uint8_t kRowTextBy[] = {kRowText, 1, 8};
 
-std::string Marker(const FunctionEntry& entry) {
-  const bool everyone = entry.players == kAllPlayers;
-  if (entry.kind == kUniversalKind) return everyone ? " [U] " : " [R] ";
-  if (entry.kind != 0) return " [S] ";
-  return everyone ? " [G] " : " [C] ";
-}
-
 }  // namespace
 
 FunctionRowTexts DescribeFunctionRow(const FunctionEntry& entry, uint16_t playerMask,
                                      uint16_t levelMask) {
   FunctionRowTexts row;
-  row.marker = Marker(entry);
+  row.marker = " " + FunctionOriginMarker(entry) + " ";
   if ((entry.players & playerMask) == 0) {
     row.availability = kNotTheirs;
   } else if ((entry.levels & levelMask) != 0) {

@@ -54,9 +54,17 @@ int16_t MassScaledValue(int which, const HullSpec& hull) {
   return static_cast<int16_t>(scaled);
 }
 
+std::string FuelPerTurnText(int32_t kilotons) {
+  return IntToString(kilotons) + " kt/turn";
+}
+
+std::string FuelPerFightText(int32_t kilotons) {
+  return IntToString(kilotons) + " kt/fight";
+}
+
 std::string FuelBurnText(const HullSpec& hull) {
-  return IntToString(MassScaledValue(kFuelPerTurn, hull)) + " kt/turn, " +
-         IntToString(MassScaledValue(kFuelPerFight, hull)) + " kt/fight";
+  return FuelPerTurnText(MassScaledValue(kFuelPerTurn, hull)) + ", " +
+         FuelPerFightText(MassScaledValue(kFuelPerFight, hull));
 }
 
 PriorityPoints HullPriorityPoints(const HullSpec& hull) {

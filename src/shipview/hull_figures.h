@@ -29,6 +29,10 @@ enum FuelUsage : int { kFuelPerTurn = 0, kFuelPerFight = 1 };
 // 16-bit number; 0 without a PHost configuration.
 int16_t MassScaledValue(int which, const HullSpec& hull);
 
+// "12 kt/turn" and "3 kt/fight": the two parts of the fuel burn line.
+std::string FuelPerTurnText(int32_t kilotons);
+std::string FuelPerFightText(int32_t kilotons);
+
 // "12 kt/turn, 3 kt/fight".
 std::string FuelBurnText(const HullSpec& hull);
 

@@ -13,14 +13,6 @@ namespace {
 
 constexpr int16_t kAll = -1;
 
-PanelFigure Number(int32_t value) {
-  return {value, FormatNumber(value)};
-}
-
-PanelFigure Kilotons(int32_t value) {
-  return {value, FormatNumber(value) + " kt"};
-}
-
 }  // namespace
 
 bool RaceCanBuildHull(int player, int hull) {
@@ -47,12 +39,12 @@ ShipDetails ComposeShipDetails(const ShipDescription& ship) {
   const HullSpec& h = ships.hullSpecs[hull];
   d.name = h.Name();
   d.pictureResource = h.Field(kHullPictureResource);
-  d.mass = Kilotons(h.Field(kHullMass));
-  d.engines = Number(h.Field(kHullEngines));
-  d.tech = Number(h.Field(kHullTech));
-  d.crew = Number(h.Field(kHullCrew));
-  d.cargo = Kilotons(h.Field(kHullCargo));
-  d.fuel = Kilotons(h.Field(kHullFuel));
+  d.mass = HullFieldFigure(h, kHullMass);
+  d.engines = HullFieldFigure(h, kHullEngines);
+  d.tech = HullFieldFigure(h, kHullTech);
+  d.crew = HullFieldFigure(h, kHullCrew);
+  d.cargo = HullFieldFigure(h, kHullCargo);
+  d.fuel = HullFieldFigure(h, kHullFuel);
   d.beams = h.Field(kHullBeams);
   d.torpedoLaunchers = h.Field(kHullTorpedoLaunchers);
   d.fighterBays = h.Field(kHullFighterBays);
@@ -61,23 +53,22 @@ ShipDetails ComposeShipDetails(const ShipDescription& ship) {
   d.shortName = HullShortName(hull);
   const int32_t mineHit = MineHitPercent(h);
   d.mineHit = {mineHit, FormatNumber(mineHit) + "% damage"};
-  d.hullId = Number(hull);
+  d.hullId = NumberFigure(hull);
   if (d.showFuelBurn) {
     d.fuelPerTurn = MassScaledValue(kFuelPerTurn, h);
     d.fuelPerFight = MassScaledValue(kFuelPerFight, h);
     d.fuelBurn = FuelBurnText(h);
   }
   d.functions = ComposeFunctionSummary(ship);
-  const int32_t money = h.Field(kHullMoney);
-  d.money = {money, FormatNumber(money) + " mc"};
-  d.tritanium = Kilotons(h.Field(kHullTritanium));
-  d.duranium = Kilotons(h.Field(kHullDuranium));
-  d.molybdenum = Kilotons(h.Field(kHullMolybdenum));
+  d.money = HullFieldFigure(h, kHullMoney);
+  d.tritanium = HullFieldFigure(h, kHullTritanium);
+  d.duranium = HullFieldFigure(h, kHullDuranium);
+  d.molybdenum = HullFieldFigure(h, kHullMolybdenum);
   if (d.showPriorityPoints) {
     const PriorityPoints points = HullPriorityPoints(h);
-    d.pbpBuild = Number(points.build);
-    d.pbpKill = Number(points.kill);
-    d.pbpScrap = Number(points.scrap);
+    d.pbpBuild = NumberFigure(points.build);
+    d.pbpKill = NumberFigure(points.kill);
+    d.pbpScrap = NumberFigure(points.scrap);
   }
   return d;
 }

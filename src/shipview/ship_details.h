@@ -14,15 +14,9 @@
 #include "hullfunc/function_queries.h"
 #include "shiplist/ship_list.h"
 #include "shipview/function_summary.h"
+#include "shipview/hull_field_figures.h"
 
 namespace hullcat {
-
-// A figure and its text on the panel: {1234, "1,234 kt"}.
-struct PanelFigure {
-  int32_t value = 0;
-  std::string text;
-  bool operator==(const PanelFigure&) const = default;
-};
 
 struct RaceEntry {
   std::string adjective;
