@@ -6,6 +6,7 @@
 #include "graphics/drawing.h"
 #include "graphics/pen_guard.h"
 #include "graphics/text.h"
+#include "shell/browse_state.h"
 #include "shell/list_colors.h"
 #include "shiplist/ship_list.h"
 #include "shiplist/shiplist_state.h"
@@ -13,6 +14,7 @@
 #include "shipview/class_icons.h"
 #include "shipview/detail_panel.h"
 #include "ui/input_state.h"
+#include "util/program_settings.h"
 
 namespace hullcat {
 
@@ -21,6 +23,29 @@ namespace {
 // A hull preselected in a list of more rows than this is shown this many rows below
 // the first one.
 constexpr int kCentreAbove = 10;
+
+// A marked hull's row ends in a cell with its place among the marks, black on
+// yellow; in black and white, where yellow is a grey next to the rows' own, white
+// on black, and black on white in the row under the cursor.
+constexpr int kMarkCellWidth = 16;
+constexpr uint8_t kMarkBack = 9;
+constexpr uint8_t kMarkText = 0;
+constexpr uint8_t kMonoMarkBack = 0;
+constexpr uint8_t kMonoMarkText = 15;
+constexpr uint8_t kMonoCurrentMarkBack = 15;
+constexpr uint8_t kMonoCurrentMarkText = 0;
+
+void DrawMarkCell(int x, int y, int number, bool isCurrent) {
+  const uint8_t back =
+      !settings.optMono ? kMarkBack : (isCurrent ? kMonoCurrentMarkBack : kMonoMarkBack);
+  pen.drawColor =
+      !settings.optMono ? kMarkText : (isCurrent ? kMonoCurrentMarkText : kMonoMarkText);
+  pen.textBackColor = back;
+  pen.textAlignH = 1;
+  FillRect(x, y, x + kMarkCellWidth - 1, y + kListRowHeight - 1, back);
+  OutTextXY(x + kMarkCellWidth / 2, y, std::string(1, static_cast<char>('0' + number)));
+  pen.textAlignH = 0;
+}
 
 }  // namespace
 
@@ -68,7 +93,10 @@ void ShipListBox::DrawRows(int firstRow, int lastRow) {
     DrawClassIcon(isCurrent ? kHighlightedIcons : kNormalIcons, ships.hullClass[hull], left, y);
     std::string label = " ";  // appended, not "+": GCC 12 warns falsely on that form
     label += ships.hullSpecs[hull].Name();
-    DrawTextField(left + kClassIconWidth, y, right - left - kClassIconWidth, label);
+    const int mark = shell.marks.NumberOf(hull);
+    const int width = right - left - kClassIconWidth - (mark != 0 ? kMarkCellWidth : 0);
+    DrawTextField(left + kClassIconWidth, y, width, label);
+    if (mark != 0) DrawMarkCell(left + kClassIconWidth + width, y, mark, isCurrent);
   }
   pen.textBackColor = kNoTextBackground;
   pen.currentFont = kDefaultFont;

@@ -8,6 +8,8 @@
 #include "hullfunc/function_queries.h"
 #include "io/memory.h"
 #include "shell/browse_state.h"
+#include "shell/comparison_window.h"
+#include "shell/list_chart_window.h"
 #include "shell/main_window.h"
 #include "shell/ship_function_window.h"
 #include "shell/shown_hull.h"
@@ -17,6 +19,7 @@
 #include "shiplist/sorted_ship_list.h"
 #include "shipview/detail_panel.h"
 #include "shipview/ship_list_frame.h"
+#include "ui/dialogs/message_box.h"
 #include "ui/get_event.h"
 #include "ui/input_state.h"
 #include "ui/modal_run.h"
@@ -37,6 +40,11 @@ constexpr int kRaceAreaX[] = {297, 412, 527};
 constexpr int kRaceAreaY[] = {400, 416, 432, 448};
 constexpr int kRaceAreaWidth = 114, kRaceAreaHeight = 15;
 constexpr int kRacesPerColumn = 4;
+
+constexpr char kMarksFullText[] =
+    "No more than 4 hulls can be marked. Insert on a marked hull unmarks it, Delete "
+    "clears the marks.";
+constexpr char kComparisonTitle[] = "Compare Hulls";
 
 // The list and title part of the screen: a race switch repaints only this much of
 // the next list's window, which shows the same hull on the right.
@@ -97,8 +105,24 @@ bool ShipListWindow::HandleEvent(const Event& event, int pass) {
     StartTypeAhead(list, static_cast<char>(event.code));
     return true;
   }
+  if (event.kind == evKey && event.code == kbIns) {
+    ToggleMark();
+    return true;
+  }
+  if (event.kind == evKey && event.code == kbDel) {
+    ClearMarks();
+    return true;
+  }
   if (event.kind == evCommand && event.code == CommandId(ShipListCommand::kFunctionButton)) {
     ShowFunctions();
+    return true;
+  }
+  if (event.kind == evCommand && event.code == CommandId(ShipListCommand::kCompareButton)) {
+    ShowComparison(HullsToCompare(shell.marks, CurrentHull(list)));
+    return true;
+  }
+  if (event.kind == evCommand && event.code == CommandId(ShipListCommand::kChartButton)) {
+    if (list != nullptr) ShowListChart(*list);
     return true;
   }
   if (event.kind == evCommand && event.code == cmListMoved &&
@@ -123,6 +147,27 @@ void ShipListWindow::ShowFunctions() {
   FreeBlock(entries);
 }
 
+void ShipListWindow::ToggleMark() {
+  switch (shell.marks.Toggle(CurrentHull(list))) {
+    case MarkChange::kRefused:
+      MessageBox(kMarksFullText, kComparisonTitle);
+      return;
+    case MarkChange::kNoHull:
+      return;
+    default:
+      break;
+  }
+  HidePointer();
+  list->RedrawCurrentRow();
+  list->SetCurrent(list->current + 1, 1);
+}
+
+void ShipListWindow::ClearMarks() {
+  if (shell.marks.count == 0) return;
+  shell.marks.Clear();
+  if (list != nullptr) DrawView(list);
+}
+
 ShipListWindow* BuildShipListWindow(int preselect) {
   BuildShipList(ChosenRaceItem(), shell.sortMode, shell.otherSortField);
   auto* window = new ShipListWindow();
@@ -144,6 +189,10 @@ ShipListWindow* BuildShipListWindow(int preselect) {
                                       "F1", 0, kbF1, "Show ship function details");
   if (list != nullptr) list->functionButton = window->functionButton;
   Insert(window, window->functionButton);
+  Insert(window, MakeButton(CommandId(ShipListCommand::kCompareButton), 15, 400, 130, 25,
+                            "F2 - Compare", 0, kbF2, "Compare the hulls marked with Insert"));
+  Insert(window, MakeButton(CommandId(ShipListCommand::kChartButton), 151, 400, 130, 25,
+                            "F3 - Chart", 0, kbF3, "Chart the list by its sort order"));
   // Without its list or the way back the screen could not be used or left.
   if (list == nullptr || exit == nullptr) {
     delete window;

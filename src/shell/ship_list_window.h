@@ -2,7 +2,9 @@
 // the left, the detail panel of the hull under the cursor on the right. A click on
 // the name of another race that can build the hull opens that race's list with the
 // same hull selected; F1 opens the function screen of the hull; ESC goes back to
-// the main screen.
+// the main screen. Insert marks hulls for the comparison and Delete clears the
+// marks, F2 compares (comparison_window.h), F3 charts the list (list_chart_window.h):
+// keys of codes from 100h up, as the keys 32 to 126 belong to the type-ahead.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +23,8 @@ enum class ShipListCommand : int16_t {
   kLastRaceArea = 211,
   kList = 250,
   kFunctionButton = 251,  // F1
+  kCompareButton = 252,   // F2
+  kChartButton = 253,     // F3
 };
 static_assert(InCommandRange(ShipListCommand::kFirstRaceArea, CommandRange::kShipList) &&
               InCommandRange(ShipListCommand::kFunctionButton, CommandRange::kShipList));
@@ -43,6 +47,11 @@ class ShipListWindow : public Window {
 
  private:
   void ShowFunctions();
+  // Insert: marks or unmarks the current hull and moves the cursor down a row; a
+  // fifth mark is refused with a message.
+  void ToggleMark();
+  // Delete: no hull marked any more.
+  void ClearMarks();
 };
 
 // The title of the ship list of a race list item: "All Ships:" or the race's

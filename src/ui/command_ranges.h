@@ -23,6 +23,8 @@ enum class CommandRange : int16_t {
   kFunctionScreen = 300,
   kViewer = 400,
   kComponents = 500,  // the engines, beam weapons and torpedo systems
+  kComparison = 600,  // the comparison of marked hulls
+  kListChart = 700,   // the chart of a ship list
 };
 
 constexpr int16_t kCommandRangeSize = 100;
