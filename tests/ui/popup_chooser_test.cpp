@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/drawing.h"
+#include "io/memory.h"
 #include "support/dialog_screen.h"
 #include "ui/event_queue.h"
 #include "ui/ui_state.h"
@@ -197,6 +198,31 @@ TEST_F(PopupChooserTest, TheAnchorStaysPressedUntilThePopupHasClosed) {
   EXPECT_EQ(closed.arg, kAnchorId);
   ui.topWindow->HandleEvent(closed, 0);
   EXPECT_EQ(anchor->state & bfPressed, 0);
+  CloseWindow(0);
+}
+
+// However little memory is left, a popup that opens has its keys: ESC closes it.
+TEST_F(PopupChooserTest, WithoutMemoryThePopupHasItsKeysOrDoesNotOpen) {
+  OpenAnchor(400, 100);
+  int made = 0;
+  for (uint32_t room = 0; room <= 2000; room += 8) {
+    AddChoices(3);
+    SetHeapLimit(HeapBytesInUse() + room);
+    const ChooserPopup popup = BuildChooser(200, kChooserRowsAsNeeded, 10, kAnchorId);
+    SetHeapLimit(kDefaultHeapLimit);
+    if (popup.window == nullptr) continue;
+    ++made;
+    Event esc;
+    esc.kind = evKey;
+    esc.code = kbEsc;
+    popup.window->HandleEvent(esc, 0);
+    Event queued;
+    ASSERT_TRUE(TakeQueuedEvent(queued)) << room;
+    EXPECT_EQ(queued.code, cmCancel) << room;
+    delete popup.window;
+    ClearEventQueue();
+  }
+  EXPECT_GT(made, 0);
   CloseWindow(0);
 }
 

@@ -96,7 +96,15 @@ ChooserPopup BuildChooser(int width, int rows, int32_t current, int16_t anchorId
     return popup;
   }
   window->state |= wfCloseOnOutsideClick;
-  Insert(window, new KeyTable());
+  // Without its keys ESC could not close the popup (and the end of the input, which
+  // turns every key into ESC, would never end the program): no popup then.
+  auto* keys = new KeyTable();
+  if (keys == nullptr) {
+    delete window;
+    delete list;
+    return popup;
+  }
+  Insert(window, keys);
   if (rows >= count) {
     list->right = static_cast<int16_t>(list->right + kScrollBarRoom);
     if ((settings.optionBits & kOptionPopupBit) == 0) {
