@@ -30,17 +30,17 @@ namespace {
 constexpr int16_t kFrameColor = 97;
 
 // The header: a column per hull with its picture and name; the legend on the left.
-constexpr int kHeaderLeft = 15, kHeaderTop = 29, kHeaderRight = 626, kHeaderBottom = 168;
+constexpr int kHeaderLeft = 15, kHeaderTop = 29, kHeaderRight = 626, kHeaderBottom = 182;
 constexpr int kPictureTop = 33;
 constexpr int kPictureWidth = kDetailPictureRight - kDetailPictureX + 1;
 constexpr int kPictureHeight = kDetailPictureBottom - kDetailPictureY + 1;
 constexpr int kNameTop = 130;
-constexpr int kNameLines = 2;
+constexpr int kNameLines = 3;
 constexpr int kLegendX = 20, kLegendTop = 40;
 constexpr int kHowToMarkLines = 8;
 
 // The table below it, with its scroll bar, and the columns of both.
-constexpr int kTableLeft = 16, kTableTop = 173, kTableRight = 604, kTableBottom = 429;
+constexpr int kTableLeft = 16, kTableTop = 187, kTableRight = 604, kTableBottom = 427;
 constexpr int kScrollBarLeft = 605, kScrollBarRight = 625;
 constexpr int kLabelX = 20, kLabelWidth = 146;
 constexpr int kColumnsLeft = 170, kColumnsRight = 604;

@@ -148,17 +148,19 @@ void ShipListWindow::ShowFunctions() {
 }
 
 void ShipListWindow::ToggleMark() {
-  switch (shell.marks.Toggle(CurrentHull(list))) {
-    case MarkChange::kRefused:
-      MessageBox(kMarksFullText, kComparisonTitle);
-      return;
-    case MarkChange::kNoHull:
-      return;
-    default:
-      break;
+  const MarkChange change = shell.marks.Toggle(CurrentHull(list));
+  if (change == MarkChange::kRefused) {
+    MessageBox(kMarksFullText, kComparisonTitle);
+    return;
   }
+  if (change == MarkChange::kNoHull) return;
   HidePointer();
-  list->RedrawCurrentRow();
+  // A mark that goes moves the later ones up a place: every row may change.
+  if (change == MarkChange::kUnmarked) {
+    DrawView(list);
+  } else {
+    list->RedrawCurrentRow();
+  }
   list->SetCurrent(list->current + 1, 1);
 }
 

@@ -105,12 +105,14 @@ const char kShiplistTxt[] =
     "%PHost\nSensorRange = 300\n%hullfunc\nHull = 2\nFunction = Cloak\nPlayersAllowed = *\n";
 
 // Past the question about the SRace file (answered no, or yes) or the warning about
-// a short configuration; the manual and back; a ship list, its function screen of
-// the third hull, back, and out.
+// a short configuration; the manual and back; a ship list, its third and fourth
+// hulls marked and compared, the chart of the list and a hull chosen in it; the
+// function screen of the third hull, back, and out.
 std::string Tour(bool answerYes) {
   return std::string("wait 2\n") + (answerYes ? "y\n" : "n\n") +
-         "wait 2\nSpace\nwait 2\nH\nwait 4\nPgDn\nEsc\nwait 2\nEnter\nwait 2\nDown\nDown\nF1\n"
-         "wait 2\nEsc\nwait 2\nEsc\nwait 2\nEsc\n";
+         "wait 2\nSpace\nwait 2\nH\nwait 4\nPgDn\nEsc\nwait 2\nEnter\nwait 2\nDown\nDown\n"
+         "Ins\nIns\nF2\nwait 2\nEnd\nwait 2\nEsc\nF3\nwait 2\nDown\nEnter\nwait 2\n"
+         "Home\nDown\nDown\nF1\nwait 2\nEsc\nwait 2\nEsc\n";
 }
 
 struct Case {
@@ -235,6 +237,8 @@ TEST(DamagedFilesE2e, EveryFileDamagedEndsCleanlyAndChangesNothing) {
       // The tour got through: the ship list, and the function screen wherever the
       // hull functions and the list of hulls are intact.
       EXPECT_NE(outcomes[i].trace.find(" All Ships:\n"), std::string::npos) << said;
+      EXPECT_NE(outcomes[i].trace.find(" Compare Hulls\n"), std::string::npos) << said;
+      EXPECT_NE(outcomes[i].trace.find(" All Ships by Mass\n"), std::string::npos) << said;
       const bool functions =
           c.file != "hullfunc.txt" && c.file != "shiplist.txt" && c.file != "truehull.dat";
       if (functions) {

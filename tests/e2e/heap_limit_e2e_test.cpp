@@ -114,11 +114,13 @@ Outcome StartUpOutcome(uint32_t limit) {
 }
 
 // The screens a user goes through: the information box, the "Other..." menu, a
-// race's list, type-ahead, a race switch, the function screen, the manual with a
+// race's list, type-ahead, a race switch, the function screen, two hulls marked and
+// compared, the chart of the list and a hull chosen in it, the manual with a
 // search, and out.
 const char kTour[] =
     "wait 2\nAlt-I\nwait 2\nEnter\nL\nwait 6\nw\nEnter\nDown\nEnter\nwait 2\ntype fa\n"
-    "wait 2\nEsc\nclick 450 436\nwait 2\nF1\nwait 2\nEsc\nEsc\nH\nwait 2\nPgDn\nF3\n"
+    "wait 2\nEsc\nclick 450 436\nwait 2\nF1\nwait 2\nEsc\nIns\nIns\nF2\nwait 2\nEnd\n"
+    "wait 2\nEsc\nF3\nwait 2\nDown\nEnter\nwait 2\nEsc\nH\nwait 2\nPgDn\nF3\n"
     "type ship\nEnter\nwait 2\nEsc\nEsc\nEsc\n";
 
 TEST(HeapLimitE2e, TourOfTheScreensAtLowLimitsEndsCleanlyOrOutOfMemory) {
@@ -156,9 +158,12 @@ TEST(HeapLimitE2e, TourOfTheScreensAtLowLimitsEndsCleanlyOrOutOfMemory) {
   for (size_t i = 0; i < runs.size(); ++i) {
     EXPECT_NE(runs[i].outcome, Outcome::kOther) << "limit " << runs[i].limit << ": " << runs[i].out;
   }
-  // With the largest of them the whole tour comes through, to the function screen.
+  // With the largest of them the whole tour comes through, to the function screen,
+  // the comparison and the chart.
   EXPECT_EQ(runs.back().outcome, Outcome::kClean) << runs.back().out;
   EXPECT_NE(traces.back().find(" Ship Functions\n"), std::string::npos);
+  EXPECT_NE(traces.back().find(" Compare Hulls\n"), std::string::npos);
+  EXPECT_NE(traces.back().find(" Quillon Ships by Mass\n"), std::string::npos);
 }
 
 }  // namespace
