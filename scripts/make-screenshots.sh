@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the main screen, a ship list, the function
-# screen and the engines (docs/main-screen.png, docs/ship-list.png,
-# docs/ship-functions.png, docs/engines.png) with a
+# screen, the engines, the comparison of four hulls and the chart of a list
+# (docs/main-screen.png, docs/ship-list.png, docs/ship-functions.png,
+# docs/engines.png, docs/comparison.png, docs/chart.png) with a
 # headless run of the built program: the built-in ship list, a PHost configuration
 # (the shipped defaults with fuel burn, the PBP build queue and four experience
 # levels) and the hull
@@ -28,7 +29,7 @@ cp "$repo/docs/screenshots/hullfunc.txt" "$work/game/hullfunc.txt"
 (cd "$work" && HULLCAT_VIDEO=headless HULLCAT_SEED=7 \
   HULLCAT_INPUT="$repo/docs/screenshots/tour.txt" "$program" "$work/game" /t > /dev/null)
 
-for shot in main-screen ship-list ship-functions engines; do
+for shot in main-screen ship-list ship-functions engines comparison chart; do
   cp "$work/$shot.png" "$repo/docs/$shot.png"
   echo "docs/$shot.png"
 done

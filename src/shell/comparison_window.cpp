@@ -42,11 +42,11 @@ constexpr int kHowToMarkLines = 8;
 // The table below it, with its scroll bar, and the columns of both.
 constexpr int kTableLeft = 16, kTableTop = 187, kTableRight = 604, kTableBottom = 427;
 constexpr int kScrollBarLeft = 605, kScrollBarRight = 625;
-constexpr int kLabelX = 20, kLabelWidth = 146;
-constexpr int kColumnsLeft = 170, kColumnsRight = 604;
-constexpr int kCellGap = 4;
+constexpr int kLabelX = 20, kLabelWidth = 136;
+constexpr int kColumnsLeft = 160, kColumnsRight = 604;
+constexpr int kCellGap = 3;
 constexpr int kBarHeight = 8, kBarTop = 4;
-constexpr int kMinBarWidth = 16;
+constexpr int kMinBarWidth = 10;
 
 constexpr uint8_t kRowBack = kPanelColor;
 constexpr uint8_t kCurrentRowBack = 0;
@@ -122,11 +122,6 @@ void ComparisonTable::DrawRows(int firstRow, int lastRow) {
     // The glyphs' soft edges in the row's own colour, as on the detail panel; white
     // on black keeps the lists' grey edges.
     pen.textAccentColor = isCurrent ? kDefaultAccentColor : kRowBack;
-    pen.textAlignH = 0;
-    pen.drawColor = row.kind == ComparisonRowKind::kHeading ? kHeadingColor
-                    : isCurrent                             ? kCurrentLabelColor
-                                                            : kLabelColor;
-    DrawTextField(kLabelX, y, kLabelWidth, row.label);
     pen.textAlignH = 2;
     for (size_t i = 0; i < row.cells.size() && i < columns; ++i) {
       const ComparisonCell& cell = row.cells[i];
@@ -144,6 +139,20 @@ void ComparisonTable::DrawRows(int firstRow, int lastRow) {
                    kBarHeight, cell.figure.value, row.largest, color,
                    isCurrent ? kCurrentTrackColor : kTrackColor);
     }
+    // The label after the cells: a row of figures keeps it in its column; a function's
+    // name (often long) goes on up to the first marker, a heading or a note across.
+    int labelWidth = kLabelWidth;
+    if (row.cells.empty()) {
+      labelWidth = right - kLabelX;
+    } else if (row.kind == ComparisonRowKind::kFunction) {
+      labelWidth = ColumnLeft(0, columns) + kCellGap + valueWidth -
+                   TextWidth(row.cells.front().figure.text) - kCellGap - kLabelX;
+    }
+    pen.textAlignH = 0;
+    pen.drawColor = row.kind == ComparisonRowKind::kHeading ? kHeadingColor
+                    : isCurrent                             ? kCurrentLabelColor
+                                                            : kLabelColor;
+    DrawTextField(kLabelX, y, labelWidth, row.label);
   }
   pen.textAlignH = 0;
   pen.textBackColor = kNoTextBackground;
