@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "graphics/bar_chart.h"
 #include "graphics/draw_state.h"
 #include "graphics/drawing.h"
 #include "graphics/frames.h"
 #include "graphics/picture_slots.h"
 #include "graphics/text.h"
-#include "graphics/value_bar.h"
 #include "shipview/detail_panel.h"
 #include "ui/dialogs/word_wrap.h"
 #include "ui/modal_run.h"
@@ -45,7 +45,7 @@ constexpr int kScrollBarLeft = 605, kScrollBarRight = 625;
 constexpr int kLabelX = 20, kLabelWidth = 136;
 constexpr int kColumnsLeft = 160, kColumnsRight = 604;
 constexpr int kCellGap = 3;
-constexpr int kBarHeight = 8, kBarTop = 4;
+constexpr int kBarTop = 3, kBarBottom = 12;  // the bar's track in its row
 constexpr int kMinBarWidth = 10;
 
 constexpr uint8_t kRowBack = kPanelColor;
@@ -134,10 +134,11 @@ void ComparisonTable::DrawRows(int firstRow, int lastRow) {
       // Right-aligned: the field ends at its x.
       DrawTextField(x + valueWidth, y, valueWidth, cell.figure.text);
       if (!figure) continue;
-      const int barX = x + valueWidth + kCellGap;
-      DrawValueBar(barX, y + kBarTop, ColumnLeft(i, columns) + columnWidth - kCellGap - barX,
-                   kBarHeight, cell.figure.value, row.largest, color,
-                   isCurrent ? kCurrentTrackColor : kTrackColor);
+      const int barLeft = x + valueWidth + kCellGap;
+      const int barRight = ColumnLeft(i, columns) + columnWidth - kCellGap - 1;
+      DrawBar(barLeft, y + kBarTop, barRight, y + kBarBottom,
+              BarLength(cell.figure.value, row.largest, BarTrackLength(barLeft, barRight)),
+              {color, isCurrent ? kCurrentTrackColor : kTrackColor});
     }
     // The label after the cells: a row of figures keeps it in its column; a function's
     // name (often long) goes on up to the first marker, a heading or a note across.

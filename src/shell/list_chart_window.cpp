@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "graphics/bar_chart.h"
 #include "graphics/draw_state.h"
 #include "graphics/drawing.h"
 #include "graphics/frames.h"
 #include "graphics/text.h"
-#include "graphics/value_bar.h"
 #include "shell/browse_state.h"
 #include "shell/main_window.h"
 #include "shell/ship_list_window.h"
@@ -31,7 +31,7 @@ constexpr int kScrollBarLeft = 605, kScrollBarRight = 625;
 constexpr int kNameX = 20, kNameWidth = 196;
 constexpr int kValueX = 220, kValueWidth = 80;
 constexpr int kBarX = 306, kBarRight = 598;
-constexpr int kBarHeight = 8, kBarTop = 4;
+constexpr int kBarTop = 3, kBarBottom = 12;  // the bar's track in its row
 
 // The scale in a box beside the buttons.
 constexpr int kScaleLeft = 285, kScaleTop = 440, kScaleRight = 626, kScaleBottom = 465;
@@ -80,8 +80,9 @@ void ListChartBars::DrawRows(int firstRow, int lastRow) {
     DrawTextField(kValueX + kValueWidth, y, kValueWidth, bar.figure.text);
     const uint8_t barColor =
         !isCurrent ? kValueColor : (settings.optMono ? kMonoCurrentBarColor : kCurrentBarColor);
-    DrawValueBar(kBarX, y + kBarTop, kBarRight - kBarX + 1, kBarHeight, bar.figure.value,
-                 chart.largest, barColor, isCurrent ? kCurrentTrackColor : kTrackColor);
+    DrawBar(kBarX, y + kBarTop, kBarRight, y + kBarBottom,
+            BarLength(bar.figure.value, chart.largest, BarTrackLength(kBarX, kBarRight)),
+            {barColor, isCurrent ? kCurrentTrackColor : kTrackColor});
   }
   pen.textAlignH = 0;
   pen.textBackColor = kNoTextBackground;
