@@ -63,6 +63,11 @@ void DrawSunkenFrame(int x1, int y1, int x2, int y2) {
   VLine(x1, y1, y2 - 1);
 }
 
+void DrawSunkenBox(int x1, int y1, int x2, int y2, uint8_t fill) {
+  DrawSunkenFrame(x1, y1, x2, y2);
+  FillRect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, fill);
+}
+
 void DrawPanel(int x1, int y1, int x2, int y2) {
   DrawRaisedFrame(x1, y1, x2, y2);
   TileRect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, kPanelFallback);

@@ -20,6 +20,9 @@ void TileRect(int x1, int y1, int x2, int y2, uint8_t color);
 void DrawRaisedFrame(int x1, int y1, int x2, int y2);
 // Dark top and left, light bottom and right; leaves pen.drawColor 0.
 void DrawSunkenFrame(int x1, int y1, int x2, int y2);
+// A sunken frame whose inside is filled with `fill` (FillRect rules); leaves
+// pen.drawColor 0.
+void DrawSunkenBox(int x1, int y1, int x2, int y2, uint8_t fill);
 // A raised frame with a tiled inside; leaves pen.drawColor 15 and pen.textAccentColor 2.
 void DrawPanel(int x1, int y1, int x2, int y2);
 // The frame of a titled window: raised outline, tiled bands and title bar (the

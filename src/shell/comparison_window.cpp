@@ -10,13 +10,13 @@
 #include "graphics/frames.h"
 #include "graphics/picture_slots.h"
 #include "graphics/text.h"
+#include "shell/bar_row_colors.h"
 #include "shipview/detail_panel.h"
 #include "ui/dialogs/word_wrap.h"
 #include "ui/modal_run.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/key_table.h"
 #include "ui/widgets/scroll_bar.h"
-#include "util/program_settings.h"
 
 namespace hullcat {
 
@@ -48,27 +48,15 @@ constexpr int kCellGap = 3;
 constexpr int kBarTop = 3, kBarBottom = 12;  // the bar's track in its row
 constexpr int kMinBarWidth = 10;
 
-constexpr uint8_t kRowBack = kPanelColor;
-constexpr uint8_t kCurrentRowBack = 0;
 constexpr uint8_t kHeadingColor = 15;
 constexpr uint8_t kLabelColor = 2;
 constexpr uint8_t kCurrentLabelColor = 15;
 constexpr uint8_t kValueColor = 3;
 constexpr uint8_t kNameColor = 15;
 constexpr uint8_t kNoFunctionColor = 2;
-// The best value of a row: yellow, which black and white turns into a grey next to
-// the values' own; white there.
-constexpr uint8_t kBestColor = 9;
-constexpr uint8_t kMonoBestColor = 15;
-constexpr uint8_t kTrackColor = 0;
-constexpr uint8_t kCurrentTrackColor = kPanelColor;
 
 constexpr KeyCommand kCloseKeys[] = {
     {kbEsc, cmCancel}, {kbEnter, cmCancel}, {kbF2, cmCancel}, {0, 0}};
-
-uint8_t BestColor() {
-  return settings.optMono ? kMonoBestColor : kBestColor;
-}
 
 int ColumnWidth(size_t columns) {
   return columns == 0 ? 0 : (kColumnsRight - kColumnsLeft + 1) / static_cast<int>(columns);
@@ -86,11 +74,6 @@ int ValueWidth(const HullComparison& c) {
       widest = std::max(widest, TextWidth(cell.figure.text));
   }
   return std::min(widest, ColumnWidth(c.hulls.size()) - 3 * kCellGap - kMinBarWidth);
-}
-
-void DrawBox(int x1, int y1, int x2, int y2) {
-  DrawSunkenFrame(x1, y1, x2, y2);
-  FillRect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, kPanelColor);
 }
 
 }  // namespace
@@ -114,20 +97,20 @@ void ComparisonTable::DrawRows(int firstRow, int lastRow) {
     const int item = topItem + r;
     const int y = top + kListRowHeight * r;
     const bool isCurrent = item == current;
-    const uint8_t back = isCurrent ? kCurrentRowBack : kRowBack;
+    const uint8_t back = isCurrent ? kCurrentBarRowBack : kBarRowBack;
     FillRect(left, y, right, y + kListRowHeight - 1, back);
     if (item < 1 || item > count) continue;
     const ComparisonRow& row = comparison.rows[static_cast<size_t>(item - 1)];
     pen.textBackColor = back;
     // The glyphs' soft edges in the row's own colour, as on the detail panel; white
     // on black keeps the lists' grey edges.
-    pen.textAccentColor = isCurrent ? kDefaultAccentColor : kRowBack;
+    pen.textAccentColor = isCurrent ? kDefaultAccentColor : kBarRowBack;
     pen.textAlignH = 2;
     for (size_t i = 0; i < row.cells.size() && i < columns; ++i) {
       const ComparisonCell& cell = row.cells[i];
       const int x = ColumnLeft(i, columns) + kCellGap;
       const bool figure = row.kind == ComparisonRowKind::kFigure;
-      const uint8_t color = cell.best                                        ? BestColor()
+      const uint8_t color = cell.best                                        ? StandOutColor()
                             : !figure && cell.figure.text == kNoFunctionMark ? kNoFunctionColor
                                                                              : kValueColor;
       pen.drawColor = color;
@@ -138,7 +121,7 @@ void ComparisonTable::DrawRows(int firstRow, int lastRow) {
       const int barRight = ColumnLeft(i, columns) + columnWidth - kCellGap - 1;
       DrawBar(barLeft, y + kBarTop, barRight, y + kBarBottom,
               BarLength(cell.figure.value, row.largest, BarTrackLength(barLeft, barRight)),
-              {color, isCurrent ? kCurrentTrackColor : kTrackColor});
+              {color, isCurrent ? kCurrentBarTrackColor : kBarTrackColor});
     }
     // The label after the cells: a row of figures keeps it in its column; a function's
     // name (often long) goes on up to the first marker, a heading or a note across.
@@ -168,8 +151,8 @@ ComparisonWindow::ComparisonWindow(HullComparison c)
 void ComparisonWindow::DrawInterior() {
   // Without hulls one box, with the text on marking, takes the header's place and
   // the table's.
-  DrawBox(kHeaderLeft, kHeaderTop, kHeaderRight,
-          comparison.hulls.empty() ? kTableBottom : kHeaderBottom);
+  DrawSunkenBox(kHeaderLeft, kHeaderTop, kHeaderRight,
+                comparison.hulls.empty() ? kTableBottom : kHeaderBottom, kPanelColor);
   pen.currentFont = kListFont;
   pen.textAlignV = 0;
   pen.textBackColor = kNoTextBackground;
@@ -181,7 +164,7 @@ void ComparisonWindow::DrawInterior() {
                 kScrollBarRight - kLabelX - kCellGap, kHowToMarkLines, kHowToMarkText);
   } else {
     pen.textAlignH = 0;
-    pen.drawColor = BestColor();
+    pen.drawColor = StandOutColor();
     OutTextXY(kLegendX, kLegendTop, "Best of its row");
     pen.drawColor = kLabelColor;
     OutTextXY(kLegendX, kLegendTop + kListRowHeight, "Bars: against the");

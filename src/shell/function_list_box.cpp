@@ -27,7 +27,9 @@ constexpr uint8_t kRowTextBy[] = {kRowText, 1, 8};
 FunctionRowTexts DescribeFunctionRow(const FunctionEntry& entry, uint16_t playerMask,
                                      uint16_t levelMask) {
   FunctionRowTexts row;
-  row.marker = " " + FunctionOriginMarker(entry) + " ";
+  row.marker = ' ';
+  row.marker += FunctionOriginMarker(entry);
+  row.marker += ' ';
   if ((entry.players & playerMask) == 0) {
     row.availability = kNotTheirs;
   } else if ((entry.levels & levelMask) != 0) {

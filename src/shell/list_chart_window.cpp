@@ -9,6 +9,7 @@
 #include "graphics/drawing.h"
 #include "graphics/frames.h"
 #include "graphics/text.h"
+#include "shell/bar_row_colors.h"
 #include "shell/browse_state.h"
 #include "shell/main_window.h"
 #include "shell/ship_list_window.h"
@@ -18,7 +19,6 @@
 #include "ui/widgets/button.h"
 #include "ui/widgets/key_table.h"
 #include "ui/widgets/scroll_bar.h"
-#include "util/program_settings.h"
 
 namespace hullcat {
 
@@ -36,17 +36,9 @@ constexpr int kBarTop = 3, kBarBottom = 12;  // the bar's track in its row
 // The scale in a box beside the buttons.
 constexpr int kScaleLeft = 285, kScaleTop = 440, kScaleRight = 626, kScaleBottom = 465;
 
-constexpr uint8_t kRowBack = kPanelColor;
-constexpr uint8_t kCurrentRowBack = 0;
 constexpr uint8_t kNameColor = 2;
 constexpr uint8_t kValueColor = 3;
 constexpr uint8_t kCurrentColor = 15;
-// The bar under the cursor: yellow, or white in black and white, where yellow is a
-// grey next to the others.
-constexpr uint8_t kCurrentBarColor = 9;
-constexpr uint8_t kMonoCurrentBarColor = 15;
-constexpr uint8_t kTrackColor = 0;
-constexpr uint8_t kCurrentTrackColor = kPanelColor;
 
 constexpr KeyCommand kChartKeys[] = {
     {kbEsc, cmCancel}, {kbF3, cmCancel}, {kbEnter, CommandId(ListChartCommand::kSelect)}, {0, 0}};
@@ -65,12 +57,12 @@ void ListChartBars::DrawRows(int firstRow, int lastRow) {
     const int item = topItem + r;
     const int y = top + kListRowHeight * r;
     const bool isCurrent = item == current;
-    const uint8_t back = isCurrent ? kCurrentRowBack : kRowBack;
+    const uint8_t back = isCurrent ? kCurrentBarRowBack : kBarRowBack;
     FillRect(left, y, right, y + kListRowHeight - 1, back);
     if (item < 1 || item > count) continue;
     const ChartBar& bar = chart.bars[static_cast<size_t>(item - 1)];
     pen.textBackColor = back;
-    pen.textAccentColor = isCurrent ? kDefaultAccentColor : kRowBack;
+    pen.textAccentColor = isCurrent ? kDefaultAccentColor : kBarRowBack;
     pen.textAlignH = 0;
     pen.drawColor = isCurrent ? kCurrentColor : kNameColor;
     DrawTextField(kNameX, y, kNameWidth, bar.name);
@@ -78,11 +70,10 @@ void ListChartBars::DrawRows(int firstRow, int lastRow) {
     pen.drawColor = isCurrent ? kCurrentColor : kValueColor;
     // Right-aligned: the field ends at its x.
     DrawTextField(kValueX + kValueWidth, y, kValueWidth, bar.figure.text);
-    const uint8_t barColor =
-        !isCurrent ? kValueColor : (settings.optMono ? kMonoCurrentBarColor : kCurrentBarColor);
+    const uint8_t barColor = !isCurrent ? kValueColor : StandOutColor();
     DrawBar(kBarX, y + kBarTop, kBarRight, y + kBarBottom,
             BarLength(bar.figure.value, chart.largest, BarTrackLength(kBarX, kBarRight)),
-            {barColor, isCurrent ? kCurrentTrackColor : kTrackColor});
+            {barColor, isCurrent ? kCurrentBarTrackColor : kBarTrackColor});
   }
   pen.textAlignH = 0;
   pen.textBackColor = kNoTextBackground;
@@ -94,8 +85,7 @@ ListChartWindow::ListChartWindow(std::string title, ListChart c)
     : FrameWindow(0, 0, 639, 479, title, kFrameColor, kClientTiledDark), chart(std::move(c)) {}
 
 void ListChartWindow::DrawInterior() {
-  DrawSunkenFrame(kScaleLeft, kScaleTop, kScaleRight, kScaleBottom);
-  FillRect(kScaleLeft + 1, kScaleTop + 1, kScaleRight - 1, kScaleBottom - 1, kPanelColor);
+  DrawSunkenBox(kScaleLeft, kScaleTop, kScaleRight, kScaleBottom, kPanelColor);
   pen.currentFont = kListFont;
   pen.textAlignH = 0;
   pen.textAlignV = 0;

@@ -34,8 +34,7 @@ bool IsKeyWithoutCharacter(int16_t key) {
 TypeAheadBox::TypeAheadBox(ShipListBox* shipList) : Window(16, 380, 280, 400, 0), list(shipList) {}
 
 void TypeAheadBox::Draw() {
-  DrawSunkenFrame(left, top, right, bottom);
-  FillRect(left + 1, top + 1, right - 1, bottom - 1, kBoxColor);
+  DrawSunkenBox(left, top, right, bottom, kBoxColor);
   pen.currentFont = kListFont;
   pen.textAlignH = 0;
   pen.textAlignV = 0;
