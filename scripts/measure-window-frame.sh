@@ -39,7 +39,7 @@ mkfifo "$work/go"
 "$bench" < "$work/go" > "$work/out" 2>&1 &
 bench_pid=$!
 exec 3> "$work/go"
-window=$(xdotool search --sync --name '^Hullcat$' | head -1)
+window=$(hullcat_window)
 for _ in $(seq 100); do grep -q '^ready$' "$work/out" && break; sleep 0.05; done
 xdotool mousemove --window "$window" 10 10
 xdotool key alt+Return

@@ -4,6 +4,7 @@
 #   . scripts/xvfb-session.sh
 #   xvfb_start [WIDTHxHEIGHT] || exit 77   # exports DISPLAY; fails when no server comes up
 #   ...
+#   window=$(hullcat_window) || exit 1     # the program's window, once it is ready
 #   xvfb_stop                              # also safe when nothing was started
 #
 # The server picks a free display number itself (-displayfd), so several scripts can
@@ -38,4 +39,24 @@ xvfb_stop() {
   kill "$xvfb_pid" 2> /dev/null
   wait "$xvfb_pid" 2> /dev/null
   xvfb_pid=
+}
+
+# The id of the program's window (titled "Hullcat") once it is ready: fitted to the
+# display, with its minimum size told to the window manager. The window first made
+# may be replaced by one of the renderer's own kind, so the windows of that title are
+# looked for anew until one is ready; a script that took the first one found could
+# be left with a window that no longer exists. Waits up to 30 s (a busy machine).
+hullcat_window() {
+  local w
+  for _ in $(seq 600); do
+    for w in $(xdotool search --name '^Hullcat$' 2> /dev/null); do
+      if xprop -id "$w" WM_NORMAL_HINTS 2> /dev/null | grep -q 'minimum size: 640 by 480'; then
+        echo "$w"
+        return 0
+      fi
+    done
+    sleep 0.05
+  done
+  echo "no window titled Hullcat became ready" >&2
+  return 1
 }

@@ -102,7 +102,7 @@ std::string Describe(const Checks& checks) {
 TEST(WindowScalingE2e, TheScreenFillsTheWindowSharplyAndClicksLandUnderThePointer) {
   ScratchDir out;
   RunOptions options;
-  options.timeoutSeconds = 180;
+  options.timeoutSeconds = 300;
   const RunResult r = RunProgram("/bin/bash",
                                  {std::string(HULLCAT_SOURCE_DIR) + "/tests/e2e/x11_scaling.sh",
                                   kHullcatBinary, DISPLAY_PROBE, X11_GRAB, out.path()},

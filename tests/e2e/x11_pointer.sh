@@ -20,7 +20,7 @@ probe_pid=$!
 
 # Waits until the probe has written `count` lines.
 lines() {
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     [ "$(wc -l < "$work/out")" -ge "$1" ] && return 0
     sleep 0.05
   done
@@ -28,7 +28,7 @@ lines() {
   return 1
 }
 
-window=$(xdotool search --sync --name '^Hullcat$' | head -1)
+window=$(hullcat_window)
 ok=true
 # The window is 1280 x 960 (the screen at twice its size): window point (201, 101)
 # is screen pixel (100, 50).

@@ -27,7 +27,7 @@ program_pid=$!
 
 # Waits until the trace holds at least `count` lines matching `pattern`.
 wait_for() {
-  for _ in $(seq 300); do
+  for _ in $(seq 600); do
     [ "$(grep -c -- "$1" "$trace")" -ge "$2" ] && return 0
     sleep 0.05
   done
@@ -37,7 +37,7 @@ wait_for() {
 count() { grep -c -- "$1" "$trace"; }
 
 steps() {
-  window=$(xdotool search --sync --name '^Hullcat$' | head -1) || return 1
+  window=$(hullcat_window) || return 1
   echo "window $(xdotool getwindowname "$window")"
   wait_for ' Choose a race:$' 1 || return 1
   echo "main screen"

@@ -34,15 +34,31 @@ stop_all() {
 }
 trap 'stop_all; rm -rf "$work"' EXIT
 
-# A server of the given size with openbox managing its windows.
+# The waits poll, so they cost nothing when the machine is quick; their limits are
+# long because a busy machine (a parallel build, the other tests) can take seconds
+# for what otherwise takes a frame.
+polls=600  # of 0.05 s: 30 s
+
+# A server of the given size with openbox managing its windows. Without the window
+# manager the sizes would not be held as a desktop holds them, so the run stops when
+# openbox, started a second time if need be, does not take the windows over.
+wm_managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; }
 start_desktop() {
   xvfb_start "$1" || exit 77
-  openbox --sm-disable > /dev/null 2>&1 &
-  wm=$!
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
-    sleep 0.05
+  for _ in 1 2; do
+    openbox --sm-disable > "$work/openbox.log" 2>&1 &
+    wm=$!
+    for _ in $(seq $polls); do
+      wm_managing && break
+      sleep 0.05
+    done
+    wm_managing && break
+    kill $wm 2> /dev/null && wait $wm 2> /dev/null
   done
+  if ! wm_managing; then
+    echo "openbox did not start managing the windows on $DISPLAY: $(tr '\n' ' ' < "$work/openbox.log")"
+    exit 1
+  fi
   xdotool mousemove 0 0
 }
 
@@ -50,11 +66,11 @@ size_of() { xdotool getwindowgeometry "$1" | awk '/Geometry:/ { print $2 }'; }
 
 # Waits until the window has the size, then a little for the frame drawn at it.
 wait_size() {
-  for _ in $(seq 100); do
+  for _ in $(seq $polls); do
     [ "$(size_of "$1")" = "$2" ] && { sleep 0.5; return 0; }
     sleep 0.05
   done
-  echo "the window did not take the size $2 (it is $(size_of "$1"))"
+  echo "the window did not take the size $2 (it is $(size_of "$1"))" >&2
   return 1
 }
 
@@ -63,9 +79,23 @@ wait_size() {
 set_size() {
   local window=$1 want=$2
   if [ "$want" = full ]; then
+    local before full
+    before=$(size_of "$window")
+    full=$(xdpyinfo_size)
+    xdotool windowactivate --sync "$window" 2> /dev/null
     xdotool mousemove --window "$window" 10 10
     xdotool key alt+Return
-    wait_size "$window" "$(xdpyinfo_size)" || return 1
+    # A key sent before the window had the keyboard is lost: once more then, but only
+    # while the window still has its old size (a slow toggle must not be undone).
+    for _ in $(seq 200); do
+      [ "$(size_of "$window")" != "$before" ] && break
+      sleep 0.05
+    done
+    if [ "$(size_of "$window")" = "$before" ]; then
+      xdotool windowactivate --sync "$window" 2> /dev/null
+      xdotool key alt+Return
+    fi
+    wait_size "$window" "$full" || return 1
   else
     xdotool windowsize "$window" ${want/x/ }
     # A size below the minimum is held by the window manager: wait for quiet.
@@ -84,9 +114,9 @@ probe_at() {
   HULLCAT_VIDEO=sdl "$probe" 12 0 > "$work/probe.out" 2>&1 &
   unset HULLCAT_SCALE
   pid=$!
-  window=$(xdotool search --sync --name '^Hullcat$' | head -1) || return 1
+  window=$(hullcat_window) || return 1
   sleep 0.5
-  size=$(set_size "$window" "$want") || return 1
+  size=$(set_size "$window" "$want") || { echo "probe $name: no size"; return 1; }
   "$grab" "$window" "$out/probe-$name.png" > /dev/null || return 1
   echo "probe $name $size"
 }
@@ -94,7 +124,7 @@ probe_at() {
 trace=$work/trace
 # Waits until the trace holds at least `count` lines matching `pattern`.
 wait_for() {
-  for _ in $(seq 200); do
+  for _ in $(seq $polls); do
     [ "$(grep -c -- "$1" "$trace")" -ge "$2" ] && return 0
     sleep 0.05
   done
@@ -109,9 +139,9 @@ main_at() {
   (cd "$work" && HULLCAT_VIDEO=sdl HULLCAT_TRACE="$trace" HULLCAT_SEED=7 exec "$program" /t) \
     > "$work/main.out" 2>&1 &
   pid=$!
-  window=$(xdotool search --sync --name '^Hullcat$' | head -1) || return 1
+  window=$(hullcat_window) || return 1
   wait_for ' Choose a race:$' 1 || { echo "no main screen"; return 1; }
-  size=$(set_size "$window" "$want") || return 1
+  size=$(set_size "$window" "$want") || { echo "main $name: no size"; return 1; }
   "$grab" "$window" "$out/main-$name.png" > /dev/null || return 1
   echo "main $name $size"
   # The window's icon, as the window manager gets it.
