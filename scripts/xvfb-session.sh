@@ -10,7 +10,10 @@
 # The server picks a free display number itself (-displayfd), so several scripts can
 # run at once. xvfb_start fails, starting nothing, when Xvfb is missing or the server
 # does not report its display within five seconds; a caller then skips or says that
-# it measured nothing, never goes on with an empty DISPLAY.
+# it measured nothing, never goes on with an empty DISPLAY. The server does not reset
+# when its last client leaves (-noreset): a reset after a first short client (an
+# xdotool call) refuses the connections made meanwhile, and a program starting then
+# found no display.
 
 xvfb_pid=
 
@@ -18,7 +21,7 @@ xvfb_start() {
   local size=${1:-1920x1080} fdfile
   command -v Xvfb > /dev/null || return 1
   fdfile=$(mktemp) || return 1
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3> "$fdfile" > /dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3> "$fdfile" > /dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$fdfile" ] && break

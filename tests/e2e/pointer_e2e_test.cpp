@@ -79,11 +79,11 @@ TEST(PointerE2e, InARealWindowThePointerSitsUnderTheHostPointer) {
                  {std::string(HULLCAT_SOURCE_DIR) + "/tests/e2e/x11_pointer.sh", kProbe}, options);
   if (result.exitCode == 77) GTEST_SKIP() << "no Xvfb or xdotool";
   EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
-  // Without a window manager SDL takes the host pointer to be at the middle of the
-  // window as it was first mapped, 640 x 480 before it took twice that size.
+  // The host pointer starts outside the window, so the first poll finds the mouse
+  // where the driver starts it, in the middle of the screen.
   EXPECT_EQ(result.out,
             "waiting\n"
-            "mouse 160 120 buttons 0 wheel 0 host 160 120 tip 0\n"
+            "mouse 320 240 buttons 0 wheel 0 host 320 240 tip 0\n"
             "mouse 100 50 buttons 0 wheel 0 host 100 50 tip 0\n"
             "mouse 350 250 buttons 0 wheel 0 host 350 250 tip 0\n"
             "mouse 639 220 buttons 0 wheel 0 host 639 220 tip 0\n"

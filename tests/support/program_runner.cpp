@@ -57,6 +57,9 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
   pid_t pid = fork();
   if (pid < 0) std::abort();
   if (pid == 0) {
+    // A group of its own, so that a run past its time goes with everything it
+    // started (a script's X server, the program under it).
+    setpgid(0, 0);
     dup2(inPipe[0], STDIN_FILENO);
     dup2(outPipe[1], STDOUT_FILENO);
     dup2(errPipe[1], STDERR_FILENO);
@@ -69,6 +72,7 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
     execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
   }
+  setpgid(pid, pid);  // as the child does, whichever of the two comes first
   close(inPipe[0]);
   close(outPipe[1]);
   close(errPipe[1]);
@@ -97,7 +101,7 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
     int remainingMs = static_cast<int>((deadline - Now()) * 1000);
     if (remainingMs <= 0) {
       result.timedOut = true;
-      kill(pid, SIGKILL);
+      kill(-pid, SIGKILL);
       break;
     }
     int ready = poll(fds, 2, remainingMs);
