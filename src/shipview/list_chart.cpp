@@ -23,9 +23,9 @@ ListChart ComposeListChart(std::span<const int> hulls, int figure) {
   chart.figureName = figure == kChartHullId ? "Hull ID" : HullFieldName(figure);
   for (const int hull : hulls) {
     if (!IsValidHull(hull)) continue;
-    const HullSpec& spec = ships.hullSpecs[hull];
-    ChartBar bar{hull, spec.Name(),
-                 figure == kChartHullId ? NumberFigure(hull) : HullFieldFigure(spec, figure)};
+    const HullSpec& record = ships.hullSpecs[hull];
+    ChartBar bar{hull, record.Name(),
+                 figure == kChartHullId ? NumberFigure(hull) : HullFieldFigure(record, figure)};
     if (chart.bars.empty() || bar.figure.value > chart.largest) chart.largest = bar.figure.value;
     chart.bars.push_back(std::move(bar));
   }

@@ -27,12 +27,12 @@ Bytes Record(const std::string& name, const Bytes& fields) {
   return record;
 }
 
-template <typename Spec>
-Spec SpecOf(const Bytes& bytes) {
-  Spec spec{};
-  EXPECT_EQ(bytes.size(), sizeof(spec.raw));
-  std::memcpy(spec.raw, bytes.data(), std::min(bytes.size(), sizeof(spec.raw)));
-  return spec;
+template <typename Record>
+Record RecordOf(const Bytes& bytes) {
+  Record record{};
+  EXPECT_EQ(bytes.size(), sizeof(record.raw));
+  std::memcpy(record.raw, bytes.data(), std::min(bytes.size(), sizeof(record.raw)));
+  return record;
 }
 
 const std::string kFullName = "ABCDEFGHIJKLMNOPQRST";  // all 20 bytes
@@ -66,7 +66,7 @@ TEST(ComponentSpecsTest, EngineRecords) {
       {"zeros", Bytes(66, 0), {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DecodeEngine(SpecOf<EngineSpec>(c.bytes)), c.expected) << c.label;
+    EXPECT_EQ(DecodeEngine(RecordOf<EngineSpec>(c.bytes)), c.expected) << c.label;
   }
 }
 
@@ -87,7 +87,7 @@ TEST(ComponentSpecsTest, BeamRecords) {
       {"zeros", Bytes(36, 0), {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DecodeBeam(SpecOf<BeamSpec>(c.bytes)), c.expected) << c.label;
+    EXPECT_EQ(DecodeBeam(RecordOf<BeamSpec>(c.bytes)), c.expected) << c.label;
   }
 }
 
@@ -108,7 +108,7 @@ TEST(ComponentSpecsTest, TorpedoRecords) {
       {"zeros", Bytes(38, 0), {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DecodeTorpedo(SpecOf<TorpedoSpec>(c.bytes)), c.expected) << c.label;
+    EXPECT_EQ(DecodeTorpedo(RecordOf<TorpedoSpec>(c.bytes)), c.expected) << c.label;
   }
 }
 
