@@ -7,7 +7,10 @@
 
 #include <cstdint>
 
+#include "graphics/draw_state.h"
+#include "graphics/drawing.h"
 #include "shipview/detail_panel.h"
+#include "ui/widgets/list_box.h"
 #include "util/program_settings.h"
 
 namespace hullcat {
@@ -22,6 +25,17 @@ constexpr uint8_t kMonoStandOutColor = 15;
 
 inline uint8_t StandOutColor() {
   return settings.optMono ? kMonoStandOutColor : kStandOutColor;
+}
+
+// Fills one row of such a list (from `left` to `right`, 16 pixels from `y`) and sets
+// the text to stand on it: its background the row's, the glyphs' soft edges in the
+// row's own colour as on the detail panel (white on black keeps the lists' grey
+// edges).
+inline void StartBarRow(int left, int right, int y, bool isCurrent) {
+  const uint8_t back = isCurrent ? kCurrentBarRowBack : kBarRowBack;
+  FillRect(left, y, right, y + kListRowHeight - 1, back);
+  pen.textBackColor = back;
+  pen.textAccentColor = isCurrent ? kDefaultAccentColor : kBarRowBack;
 }
 
 }  // namespace hullcat

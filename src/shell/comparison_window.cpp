@@ -97,14 +97,9 @@ void ComparisonTable::DrawRows(int firstRow, int lastRow) {
     const int item = topItem + r;
     const int y = top + kListRowHeight * r;
     const bool isCurrent = item == current;
-    const uint8_t back = isCurrent ? kCurrentBarRowBack : kBarRowBack;
-    FillRect(left, y, right, y + kListRowHeight - 1, back);
+    StartBarRow(left, right, y, isCurrent);
     if (item < 1 || item > count) continue;
     const ComparisonRow& row = comparison.rows[static_cast<size_t>(item - 1)];
-    pen.textBackColor = back;
-    // The glyphs' soft edges in the row's own colour, as on the detail panel; white
-    // on black keeps the lists' grey edges.
-    pen.textAccentColor = isCurrent ? kDefaultAccentColor : kBarRowBack;
     pen.textAlignH = 2;
     for (size_t i = 0; i < row.cells.size() && i < columns; ++i) {
       const ComparisonCell& cell = row.cells[i];

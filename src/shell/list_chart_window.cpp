@@ -57,12 +57,9 @@ void ListChartBars::DrawRows(int firstRow, int lastRow) {
     const int item = topItem + r;
     const int y = top + kListRowHeight * r;
     const bool isCurrent = item == current;
-    const uint8_t back = isCurrent ? kCurrentBarRowBack : kBarRowBack;
-    FillRect(left, y, right, y + kListRowHeight - 1, back);
+    StartBarRow(left, right, y, isCurrent);
     if (item < 1 || item > count) continue;
     const ChartBar& bar = chart.bars[static_cast<size_t>(item - 1)];
-    pen.textBackColor = back;
-    pen.textAccentColor = isCurrent ? kDefaultAccentColor : kBarRowBack;
     pen.textAlignH = 0;
     pen.drawColor = isCurrent ? kCurrentColor : kNameColor;
     DrawTextField(kNameX, y, kNameWidth, bar.name);
